@@ -1,0 +1,254 @@
+#include "engine/core/Runtime.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/EventLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+Runtime* current = nullptr;
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.GetTransform().Children()) CollectSubtree(child->GetGameObject(), out);
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(options), previous_(current) {
+  current = this;
+  clock_.fixedDeltaTime = options_.fixedDeltaTime;
+  Random::Seed(options_.seed);
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+  persistent_->running_ = true;
+  active_ = std::make_unique<Scene>("");
+  active_->running_ = true;
+}
+
+Runtime::~Runtime() {
+  quitting_ = true;
+  unloadingScene_ = true;
+  UnloadActive();
+  active_ = std::make_unique<Scene>("");
+  std::swap(active_, persistent_);
+  UnloadActive();
+  subsystems_.clear();
+  current = previous_;
+}
+
+Runtime& Runtime::Current() { return *current; }
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+void Runtime::Step(float realSeconds) {
+  ++clock_.frameCount;
+  clock_.unscaledDeltaTime = realSeconds;
+  clock_.unscaledTime += realSeconds;
+  clock_.deltaTime = std::min(realSeconds, clock_.maximumDeltaTime) * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+
+  RunStarts();
+  RunFixedSteps();
+  CallEach(kHookUpdate);
+  scheduler_.RunFramePhase();
+  CallEach(kHookLateUpdate);
+  for (auto& s : subsystems_) s->Render();
+  scheduler_.RunEndOfFramePhase();
+  RunDestroys();
+  RunPendingLoads();
+  CompactFrameList();
+}
+
+void Runtime::RunStarts() {
+  auto queue = std::move(startQueue_);
+  startQueue_.clear();
+  for (auto& ref : queue) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->live_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Runtime::RunFixedSteps() {
+  fixedAccumulator_ += clock_.deltaTime;
+  const float frameDelta = clock_.deltaTime;
+  clock_.inFixedStep = true;
+  clock_.deltaTime = clock_.fixedDeltaTime;
+  while (fixedAccumulator_ >= clock_.fixedDeltaTime && clock_.fixedDeltaTime > 0.f) {
+    fixedAccumulator_ -= clock_.fixedDeltaTime;
+    clock_.fixedTime += clock_.fixedDeltaTime;
+    CallEach(kHookFixedUpdate);
+    for (auto& s : subsystems_) s->FixedStep(clock_.fixedDeltaTime);
+  }
+  clock_.inFixedStep = false;
+  clock_.deltaTime = frameDelta;
+}
+
+void Runtime::CallEach(uint8_t hook) {
+  const size_t count = frame_.size();  // components added during the pass wait for their Start
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = frame_[i];
+    if (!c || !(c->hooks_ & hook) || !c->live_ || !c->started_) continue;
+    switch (hook) {
+      case kHookUpdate: c->Update(); break;
+      case kHookLateUpdate: c->LateUpdate(); break;
+      case kHookFixedUpdate: c->FixedUpdate(); break;
+      default: break;
+    }
+  }
+}
+
+void Runtime::AddToFrame(Component& c) {
+  c.frameSlot_ = static_cast<int>(frame_.size());
+  frame_.push_back(&c);
+}
+
+void Runtime::RemoveFromFrame(Component& c) {
+  if (c.frameSlot_ < 0) return;
+  frame_[static_cast<size_t>(c.frameSlot_)] = nullptr;
+  c.frameSlot_ = -1;
+  frameHoles_ = true;
+}
+
+void Runtime::CompactFrameList() {
+  if (!frameHoles_) return;
+  std::erase(frame_, nullptr);
+  for (size_t i = 0; i < frame_.size(); ++i) frame_[i]->frameSlot_ = static_cast<int>(i);
+  frameHoles_ = false;
+}
+
+void Runtime::QueueStart(Component& c) {
+  if (c.startQueued_) return;
+  c.startQueued_ = true;
+  startQueue_.emplace_back(&c);
+}
+
+void Runtime::Destroy(GameObject& object, float delaySeconds) {
+  if (delaySeconds > 0.f) {
+    delayedDestroys_.push_back({clock_.time + delaySeconds, &object});
+    return;
+  }
+  if (object.pendingDestroy_) return;
+  object.pendingDestroy_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+void Runtime::Destroy(Component& component) {
+  if (&component == &component.GetGameObject().GetTransform()) {
+    spdlog::error("the transform of '{}' cannot be destroyed on its own", component.GetGameObject().Name());
+    return;
+  }
+  componentDestroyQueue_.emplace_back(&component.GetGameObject(), &component);
+}
+
+void Runtime::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* go : subtree) go->pendingDestroy_ = true;
+  if (root.activeInHierarchy_) {
+    for (GameObject* go : subtree) go->activeInHierarchy_ = false;
+    for (GameObject* go : subtree)
+      for (auto& c : go->components_) go->DeactivateComponent(*c);
+  }
+  for (GameObject* go : subtree)
+    for (size_t i = 0; i < go->components_.size(); ++i)
+      if (go->components_[i]->awoken_) go->components_[i]->OnDestroy();
+  root.GetTransform().DetachFromParent();
+  for (GameObject* go : subtree) {
+    for (auto& c : go->components_) {
+      RemoveFromFrame(*c);
+      c->StopAllRoutines();
+    }
+    go->freed_ = true;
+  }
+  root.scene_->EraseFreed();
+}
+
+void Runtime::RunDestroys() {
+  for (size_t i = 0; i < delayedDestroys_.size();) {
+    if (delayedDestroys_[i].when <= clock_.time) {
+      if (GameObject* go = delayedDestroys_[i].target.Get()) Destroy(*go);
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy may destroy more; keep going until nothing is left.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& [ownerRef, c] : components) {
+      GameObject* owner = ownerRef.Get();
+      if (!owner) continue;
+      auto it = std::find_if(owner->components_.begin(), owner->components_.end(),
+                             [c = c](auto& p) { return p.get() == c; });
+      if (it == owner->components_.end()) continue;
+      auto doomed = std::move(*it);
+      owner->components_.erase(it);
+      if (doomed->live_) {
+        doomed->live_ = false;
+        doomed->OnDisable();
+      }
+      if (doomed->awoken_) doomed->OnDestroy();
+      RemoveFromFrame(*doomed);
+      doomed->StopAllRoutines();
+    }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : objects)
+      if (GameObject* go = ref.Get(); go && !go->freed_) DestroyNow(*go);
+  }
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.GetTransform().Root().GetGameObject();
+  if (root.scene_ == persistent_.get()) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  Scene& from = *root.scene_;
+  for (GameObject* go : subtree) persistent_->Adopt(from.Release(*go));
+}
+
+Subsystem& Runtime::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {
+  subsystems_.push_back(std::move(subsystem));
+  return *subsystems_.back();
+}
+
+namespace {
+template <class Call>
+void ForEachLiveComponent(Scene& a, Scene& b, Call call) {
+  for (Scene* scene : {&a, &b}) {
+    std::vector<Ref<Component>> live;
+    for (auto& go : scene->Objects())
+      for (auto& c : go->Components())
+        if (c->IsActiveAndEnabled()) live.emplace_back(c.get());
+    for (auto& ref : live)
+      if (Component* c = ref.Get()) call(*c);
+  }
+}
+}  // namespace
+
+void Runtime::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  ForEachLiveComponent(*persistent_, *active_, [](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+  ForEachLiveComponent(*persistent_, *active_, [&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+  ForEachLiveComponent(*persistent_, *active_, [&](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+}  // namespace engine
