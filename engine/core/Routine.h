@@ -90,8 +90,12 @@ struct WaitForEndOfFrame {
   void await_resume() const {}
 };
 
+// Every awaiter with members has a constructor: GCC 12 destroys an aggregate awaiter
+// temporary twice in a co_await expression, which frees captured state early.
+
 // Reusable: the same object may be awaited by many routines at once.
 struct WaitForSeconds {
+  constexpr WaitForSeconds(float s) : seconds(s) {}
   float seconds = 0.f;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -99,6 +103,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForSecondsRealtime {
+  constexpr WaitForSecondsRealtime(float s) : seconds(s) {}
   float seconds = 0.f;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -107,6 +112,7 @@ struct WaitForSecondsRealtime {
 
 // Checked once a frame after Update; resumes the frame the predicate first holds.
 struct WaitUntil {
+  WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
   void await_suspend(Routine::Handle h) const;
@@ -114,6 +120,7 @@ struct WaitUntil {
 };
 
 struct WaitWhile {
+  WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return !predicate(); }
   void await_suspend(Routine::Handle h) const;

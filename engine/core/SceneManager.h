@@ -32,6 +32,7 @@ class AsyncOperation {
 
 // Awaiting an operation resumes the routine in the frame it completes.
 struct WaitForOperation {
+  WaitForOperation(std::shared_ptr<const AsyncOperation> op) : operation(std::move(op)) {}
   std::shared_ptr<const AsyncOperation> operation;
   bool await_ready() const { return !operation || operation->IsDone(); }
   void await_suspend(Routine::Handle h) const;

@@ -12,8 +12,8 @@ class EngineTest : public ::testing::Test {
  protected:
   static constexpr float kStep = 1.f / 60.f;
 
-  void SetUp() override { runtime_ = std::make_unique<Runtime>(RuntimeOptions{.fixedDeltaTime = 0.02f, .seed = 1}); }
-  void TearDown() override { runtime_.reset(); }
+  // Made in the constructor so that members of a derived fixture can already create objects.
+  EngineTest() : runtime_(std::make_unique<Runtime>(RuntimeOptions{.fixedDeltaTime = kStep, .seed = 1})) {}
 
   Runtime& Rt() { return *runtime_; }
   void Frames(int count) {
