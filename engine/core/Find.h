@@ -15,7 +15,7 @@ void ForEachComponentOfType(bool includeInactive, Visit visit) {
     const auto& objects = scene->Objects();
     for (size_t i = 0; i < objects.size(); ++i) {
       GameObject& go = *objects[i];
-      if (!includeInactive && !go.ActiveInHierarchy()) continue;
+      if (go.IsDestroyed() || (!includeInactive && !go.ActiveInHierarchy())) continue;
       for (const auto& c : go.Components())
         if (auto* t = dynamic_cast<T*>(c.get()))
           if (!visit(*t)) return;

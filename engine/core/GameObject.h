@@ -65,6 +65,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   bool IsPendingDestroy() const { return pendingDestroy_; }
+  // Destroyed this frame; its memory goes at the end of the destroy pass.
+  bool IsDestroyed() const { return freed_; }
 
   // Searches of the loaded scenes, in load order. Find and FindWithTag see active objects only.
   static GameObject* Find(std::string_view name);

@@ -22,6 +22,10 @@ class Object {
   std::weak_ptr<const Lifetime> LifetimeToken() const { return life_; }
 
  private:
+  friend class Runtime;
+  // Empties every reference at once, before the memory itself is released.
+  void Expire() { life_.reset(); }
+
   std::shared_ptr<const Lifetime> life_ = std::make_shared<Lifetime>();
   std::string name_;
   int instanceId_ = 0;

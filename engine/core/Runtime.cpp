@@ -96,8 +96,9 @@ void Runtime::RunFixedSteps() {
 void Runtime::CallEach(uint8_t hook) {
   const size_t count = frame_.size();  // components added during the pass wait for their Start
   for (size_t i = 0; i < count; ++i) {
-    Component* c = frame_[i];
-    if (!c || !(c->hooks_ & hook) || !c->live_ || !c->started_) continue;
+    if (!(frame_[i].hooks & hook)) continue;
+    Component* c = frame_[i].component;
+    if (!c->live_ || !c->started_) continue;
     switch (hook) {
       case kHookUpdate: c->Update(); break;
       case kHookLateUpdate: c->LateUpdate(); break;
@@ -109,20 +110,20 @@ void Runtime::CallEach(uint8_t hook) {
 
 void Runtime::AddToFrame(Component& c) {
   c.frameSlot_ = static_cast<int>(frame_.size());
-  frame_.push_back(&c);
+  frame_.push_back({&c, c.hooks_});
 }
 
 void Runtime::RemoveFromFrame(Component& c) {
   if (c.frameSlot_ < 0) return;
-  frame_[static_cast<size_t>(c.frameSlot_)] = nullptr;
+  frame_[static_cast<size_t>(c.frameSlot_)] = {};
   c.frameSlot_ = -1;
   frameHoles_ = true;
 }
 
 void Runtime::CompactFrameList() {
   if (!frameHoles_) return;
-  std::erase(frame_, nullptr);
-  for (size_t i = 0; i < frame_.size(); ++i) frame_[i]->frameSlot_ = static_cast<int>(i);
+  std::erase_if(frame_, [](const FrameEntry& e) { return !e.component; });
+  for (size_t i = 0; i < frame_.size(); ++i) frame_[i].component->frameSlot_ = static_cast<int>(i);
   frameHoles_ = false;
 }
 
@@ -167,10 +168,19 @@ void Runtime::DestroyNow(GameObject& root) {
     for (auto& c : go->components_) {
       RemoveFromFrame(*c);
       c->StopAllRoutines();
+      c->Expire();
     }
+    go->Expire();
     go->freed_ = true;
   }
-  root.scene_->EraseFreed();
+  sweepNeeded_ = true;
+}
+
+void Runtime::SweepFreed() {
+  if (!sweepNeeded_) return;
+  persistent_->EraseFreed();
+  active_->EraseFreed();
+  sweepNeeded_ = false;
 }
 
 void Runtime::RunDestroys() {
@@ -207,15 +217,19 @@ void Runtime::RunDestroys() {
     for (auto& ref : objects)
       if (GameObject* go = ref.Get(); go && !go->freed_) DestroyNow(*go);
   }
+  SweepFreed();
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
-  GameObject& root = object.GetTransform().Root().GetGameObject();
-  if (root.scene_ == persistent_.get()) return;
+  MoveToScene(object.GetTransform().Root().GetGameObject(), *persistent_);
+}
+
+void Runtime::MoveToScene(GameObject& root, Scene& to) {
+  if (root.scene_ == &to) return;
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   Scene& from = *root.scene_;
-  for (GameObject* go : subtree) persistent_->Adopt(from.Release(*go));
+  for (GameObject* go : subtree) to.Adopt(from.Release(*go));
 }
 
 Subsystem& Runtime::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {

@@ -58,6 +58,8 @@ class Runtime {
   void Destroy(GameObject& object, float delaySeconds = 0.f);
   void Destroy(Component& component);
   void DontDestroyOnLoad(GameObject& object);
+  // Moves an object and its children into another scene (parenting across scenes does this).
+  void MoveToScene(GameObject& root, Scene& to);
 
   Subsystem& AddSubsystem(std::unique_ptr<Subsystem> subsystem);
 
@@ -98,6 +100,7 @@ class Runtime {
   void CallEach(uint8_t hook);
   void RunDestroys();
   void DestroyNow(GameObject& object);
+  void SweepFreed();
   void RunPendingLoads();
   std::unique_ptr<Scene> Build(std::string_view name);
   void SwitchTo(std::unique_ptr<Scene> scene);
@@ -109,7 +112,12 @@ class Runtime {
   Scheduler scheduler_{clock_};
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
-  std::vector<Component*> frame_;  // per-frame components in creation order; holes until compacted
+  // The hooks sit beside the pointer so a pass skips components without touching them.
+  struct FrameEntry {
+    Component* component = nullptr;
+    uint8_t hooks = 0;
+  };
+  std::vector<FrameEntry> frame_;  // per-frame components in creation order; holes until compacted
   bool frameHoles_ = false;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
@@ -120,6 +128,7 @@ class Runtime {
   std::unique_ptr<SceneSource> source_;
   std::vector<PendingLoad> pendingLoads_;
   double fixedAccumulator_ = 0.0;
+  bool sweepNeeded_ = false;
   bool quitting_ = false;
   bool unloadingScene_ = false;
   Runtime* previous_ = nullptr;

@@ -67,6 +67,47 @@ TEST_F(SceneSwitchTest, KeptObjectsSurviveLoads) {
   EXPECT_EQ(GameObject::Find("Keeper/Child"), &child);
 }
 
+TEST_F(SceneSwitchTest, ChildParentedUnderAKeptObjectMovesWithIt) {
+  ASSERT_TRUE(Rt().LoadNow("A"));
+  GameObject& keeper = GameObject::Create("Keeper");
+  Rt().DontDestroyOnLoad(keeper);
+  GameObject& inA = *GameObject::Find("InA");
+  inA.GetTransform().SetParent(&keeper.GetTransform());
+  Ref<GameObject> ref(inA);
+  Rt().LoadNow("B");
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(GameObject::Find("Keeper/InA"), &inA);
+  EXPECT_EQ(destroyedCount, 0);
+}
+
+// Destroyed together: the second one's OnDestroy must already see the first as gone.
+class Watcher : public Component {
+ public:
+  Ref<GameObject> other;
+  bool otherGone = false;
+  void OnDestroy() override { otherGone = !other; }
+};
+
+TEST_F(SceneSwitchTest, ReferencesEmptyAsSoonAsTheirTargetIsDestroyed) {
+  bool seenGone = false;
+  SceneManager::RegisterCodeScene("Pair", [&](Scene& s) {
+    GameObject& first = s.CreateObject("First");
+    s.CreateObject("Second").AddComponent<Watcher>().other = &first;
+  });
+  ASSERT_TRUE(Rt().LoadNow("Pair"));
+  Watcher* watcher = GameObject::Find("Second")->GetComponent<Watcher>();
+  struct Report : Component {
+    Watcher* w = nullptr;
+    bool* out = nullptr;
+    void OnDestroy() override { *out = w->otherGone; }
+  };
+  auto& report = GameObject::Find("Second")->AddComponent<Report>();
+  report.w = watcher;
+  report.out = &seenGone;
+  Rt().LoadNow("B");
+  EXPECT_TRUE(seenGone);
+}
+
 TEST_F(SceneSwitchTest, BrokenSceneKeepsThePreviousSceneRunning) {
   ASSERT_TRUE(Rt().LoadNow("A"));
   EXPECT_FALSE(Rt().LoadNow("Broken"));

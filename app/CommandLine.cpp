@@ -1,0 +1,93 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: horror [options]\n"
+         "  --headless           no window and no audio device; fixed frame step\n"
+         "  --scene NAME         the first scene (default: the start-up scene)\n"
+         "  --seconds S          stop after S seconds of game time\n"
+         "  --step S             frame step of a headless run in seconds (default 1/60)\n"
+         "  --seed N             seed of the random source, so a run repeats\n"
+         "  --set FIELD=VALUE    set a session value before the first scene (repeatable)\n"
+         "  --data-dir DIR       the player's data folder (preferences and saves)\n"
+         "  --log FILE           write the event log, one JSON object a line\n"
+         "  --help               this text\n"
+         "exit codes: 0 done, 2 bad arguments or a scene that cannot load, 3 a failed play script\n";
+}
+
+std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  LaunchOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = flag + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (flag == "--scene") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      options.scene = *v;
+    } else if (flag == "--seconds" || flag == "--step") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto number = ParseNumber<double>(*v);
+      if (!number || !std::isfinite(*number) || *number < 0 || (flag == "--step" && *number <= 0)) {
+        error = flag + " takes a " + (flag == "--step" ? "positive" : "non-negative") + " number of seconds, not '" +
+                *v + "'";
+        return std::nullopt;
+      }
+      if (flag == "--seconds") {
+        options.seconds = *number;
+      } else {
+        options.step = static_cast<float>(*number);
+      }
+    } else if (flag == "--seed") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto number = ParseNumber<uint64_t>(*v);
+      if (!number) {
+        error = "--seed takes a whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.seed = *number;
+    } else if (flag == "--set") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto eq = v->find('=');
+      if (eq == std::string::npos || eq == 0) {
+        error = "--set takes FIELD=VALUE, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+    } else if (flag == "--data-dir" || flag == "--log") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      (flag == "--log" ? options.logFile : options.dataDir) = *v;
+    } else {
+      error = "unknown argument '" + flag + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}

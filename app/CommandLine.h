@@ -1,0 +1,25 @@
+#pragma once
+// The flags of build/bin/horror. They are a public interface: tests, benchmarks and players use them.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct LaunchOptions {
+  bool headless = false;
+  bool help = false;
+  std::string scene;                        // empty: the game's start-up scene
+  std::optional<double> seconds;            // stop after this much game time
+  float step = 1.f / 60.f;                  // fixed frame step of a headless run
+  uint64_t seed = 0;
+  std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
+  std::filesystem::path dataDir;            // empty: the default data folder
+  std::filesystem::path logFile;            // empty: no event log
+};
+
+// Parses argv[1..]; on a bad argument returns nothing and says why in `error`.
+std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+const char* UsageText();

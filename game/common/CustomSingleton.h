@@ -1,0 +1,57 @@
+#pragma once
+// Base of components that exist once per scene:
+//   class PauseManager : public CustomSingleton<PauseManager> { ... };
+//   PauseManager::Instance()->Pause();
+// The instance is the one found in the loaded scenes, or else a new object named after the
+// type in the active scene. The cached reference empties when that object is freed, so the
+// next scene finds or makes its own.
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+
+// The type's name as written in code, namespaces included.
+std::string SingletonTypeName(const std::type_info& type);
+// Logs why no instance was made, once per type.
+void ReportSingletonRefused(const std::type_info& type, const char* why, bool& reported);
+
+template <class T>
+class CustomSingleton : public engine::Component {
+ public:
+  // Null only when an instance would have to be made while a scene is torn down, the
+  // application quits or no engine runs: the object would be left in a scene that is going.
+  static T* Instance();
+  static bool HasInstance() { return instance_.Get() != nullptr; }
+  static bool IsDestroyed() { return !HasInstance(); }
+
+ private:
+  static inline engine::Ref<T> instance_;
+  static inline bool refusalReported_ = false;
+};
+
+template <class T>
+T* CustomSingleton<T>::Instance() {
+  if (T* live = instance_.Get()) return live;
+  if (!engine::Runtime::HasCurrent()) {
+    ReportSingletonRefused(typeid(T), "no engine is running", refusalReported_);
+    return nullptr;
+  }
+  if (T* found = engine::FindObjectOfType<T>()) {
+    instance_ = found;
+    return found;
+  }
+  engine::Runtime& runtime = engine::Runtime::Current();
+  if (runtime.IsQuitting() || runtime.IsUnloadingScene()) {
+    ReportSingletonRefused(typeid(T), runtime.IsQuitting() ? "the application is quitting" : "a scene is being unloaded",
+                           refusalReported_);
+    return nullptr;
+  }
+  engine::GameObject& object = engine::GameObject::Create(SingletonTypeName(typeid(T)));
+  // AddComponent runs Awake at once; an Instance() from there finds this component by search.
+  T& created = object.AddComponent<T>();
+  instance_ = &created;
+  return &created;
+}

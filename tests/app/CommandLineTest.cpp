@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+std::optional<LaunchOptions> Parse(std::vector<std::string> args, std::string* errorOut = nullptr) {
+  std::string error;
+  auto options = ParseCommandLine(args, error);
+  if (errorOut) *errorOut = error;
+  return options;
+}
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+  auto o = Parse({"--headless", "--scene", "Mansion", "--seconds", "5", "--step", "0.02", "--seed", "42", "--set",
+                  "difficulty=Casual", "--set", "enemy=Charlie", "--data-dir", "/tmp/d", "--log", "/tmp/l.jsonl"});
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->scene, "Mansion");
+  EXPECT_EQ(o->seconds, 5.0);
+  EXPECT_FLOAT_EQ(o->step, 0.02f);
+  EXPECT_EQ(o->seed, 42u);
+  ASSERT_EQ(o->sets.size(), 2u);
+  EXPECT_EQ(o->sets[1], (std::pair<std::string, std::string>{"enemy", "Charlie"}));
+  EXPECT_EQ(o->dataDir, "/tmp/d");
+  EXPECT_EQ(o->logFile, "/tmp/l.jsonl");
+}
+
+TEST(CommandLineTest, DefaultsNeedNoFlags) {
+  auto o = Parse({});
+  ASSERT_TRUE(o);
+  EXPECT_FALSE(o->headless);
+  EXPECT_TRUE(o->scene.empty());
+  EXPECT_FALSE(o->seconds);
+  EXPECT_FLOAT_EQ(o->step, 1.f / 60.f);
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--scene"}, "--scene needs a value"},
+      {{"--seconds", "soon"}, "'soon'"},
+      {{"--seconds", "-1"}, "non-negative"},
+      {{"--step", "0"}, "positive"},
+      {{"--seconds", "inf"}, "'inf'"},
+      {{"--seed", "-3"}, "whole number"},
+      {{"--set", "difficulty"}, "FIELD=VALUE"},
+      {{"--set", "=Casual"}, "FIELD=VALUE"},
+      {{"--fly"}, "unknown argument '--fly'"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+}  // namespace
