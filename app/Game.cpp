@@ -12,6 +12,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/text/Localization.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/common/GameSession.h"
@@ -58,6 +59,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Runtime runtime({.fixedDeltaTime = 0.02f, .seed = options.seed});
     runtime.AddSubsystem(std::make_unique<MessengerSubsystem>());
     RegisterComponents();
+    engine::Localization::Load(ContentFolder() / "localization");
     engine::SceneManager::SetSource(std::make_unique<engine::SceneFile>(ContentFolder()));
 
     for (const auto& [field, value] : options.sets) {

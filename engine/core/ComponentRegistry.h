@@ -8,9 +8,10 @@
 //   }
 //
 // Field kinds: bool, integers, float, double, std::string, Vector2, Vector3, Quaternion (as Euler
-// degrees [x, y, z]), enumerations with an EnumNames specialisation (by member name), std::vector
-// of any of these, Ref<GameObject> and Ref<T> of a component type (an object path "Root/Child";
-// a component reference takes the first T on that object) and PrefabRef (a prefab's name).
+// degrees [x, y, z]), Color ([r, g, b, a]), enumerations with an EnumNames specialisation (by
+// member name), std::vector of any of these, Ref<GameObject> and Ref<T> of a component type (an
+// object path "Root/Child"; a component reference takes the first T on that object) and
+// PrefabRef (a prefab's name).
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -30,6 +31,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -69,7 +71,7 @@ class FieldInput {
  private:
   simdjson::dom::element Element() const;
 
-  alignas(void*) std::array<std::byte, 16> element_{};
+  std::array<std::byte, 16> element_{};
 };
 
 // "expected <what>, got <what the input is>"
@@ -167,6 +169,13 @@ template <>
 struct FieldCodec<Quaternion> : PlainCodec {
   static FieldError Read(const FieldInput& in, Quaternion& out, LoadContext& context);
   static nlohmann::json Write(Quaternion value);
+};
+
+// [r, g, b, a], or [r, g, b] for an opaque colour.
+template <>
+struct FieldCodec<Color> : PlainCodec {
+  static FieldError Read(const FieldInput& in, Color& out, LoadContext& context);
+  static nlohmann::json Write(Color value);
 };
 
 template <>

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -45,15 +46,21 @@ dom::parser& Parser() {
   return parser;
 }
 
+// "[json.exception.parse_error.101] parse error at ..." without the bracket.
+std::string_view WithoutExceptionId(std::string_view what) {
+  auto bracket = what.find("] ");
+  if (what.starts_with("[json.exception") && bracket != std::string_view::npos) what.remove_prefix(bracket + 2);
+  return what;
+}
+
 // simdjson says what is wrong but not where; the slower parser finds the place.
 std::string DescribeParseError(const simdjson::padded_string& text, simdjson::error_code error) {
   try {
     [[maybe_unused]] auto parsed = nlohmann::json::parse(std::string_view(text.data(), text.size()));
   } catch (const nlohmann::json::parse_error& e) {
-    std::string_view what = e.what();
-    if (auto bracket = what.find("] "); what.starts_with("[json.exception") && bracket != std::string_view::npos)
-      what.remove_prefix(bracket + 2);
-    return fmt::format("not valid JSON: {} (byte {})", what, e.byte);
+    return fmt::format("not valid JSON: {} (byte {})", WithoutExceptionId(e.what()), e.byte);
+  } catch (const nlohmann::json::exception& e) {  // a number past the range of a double
+    return fmt::format("not valid JSON: {}", WithoutExceptionId(e.what()));
   }
   return fmt::format("not valid JSON: {}", simdjson::error_message(error));
 }
@@ -74,11 +81,16 @@ std::optional<dom::element> ParseFile(const fs::path& file, dom::document* docum
   return root;
 }
 
+// "House/Hall/Bag" -> "House", "Hall/Bag"
+std::pair<std::string_view, std::string_view> SplitFirst(std::string_view path) {
+  auto slash = path.find('/');
+  if (slash == std::string_view::npos) return {path, {}};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
 GameObject* Descend(Transform& from, std::string_view path) {
   if (path.empty()) return &from.GetGameObject();
-  auto slash = path.find('/');
-  std::string_view name = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  auto [name, rest] = SplitFirst(path);
   // Siblings may share a name: try each until the rest of the path matches.
   for (Transform* child : from.Children())
     if (child->GetGameObject().Name() == name)
@@ -87,9 +99,7 @@ GameObject* Descend(Transform& from, std::string_view path) {
 }
 
 GameObject* FindByPath(const std::vector<GameObject*>& roots, std::string_view path) {
-  auto slash = path.find('/');
-  std::string_view name = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  auto [name, rest] = SplitFirst(path);
   for (GameObject* root : roots)
     if (root->Name() == name)
       if (GameObject* found = Descend(root->GetTransform(), rest)) return found;

@@ -197,6 +197,8 @@ TEST_F(SceneFileTest, RefusesBrokenFilesAndKeepsThePreviousScene) {
       {"not an object at the top", "[1, 2]", "expected an object with \"objects\", got an array"},
       {"malformed JSON", "{\"objects\": [\n  {\"name\": \"House\",, }]}",
        "not valid JSON: parse error at line 2, column 20: syntax error"},
+      {"number past a double", doorFields("Door", R"({"speed": 1e999})"),
+       "not valid JSON: number overflow parsing '1e999'"},
   };
 
   SceneManager::RegisterCodeScene("Calm", [](Scene& s) { s.CreateObject("Clock").AddComponent<Probe>().note = "clock"; });

@@ -1,0 +1,112 @@
+#include "engine/text/Localization.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kFallbackLanguage = "English";
+
+struct Tables {
+  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> byLanguage;
+  std::string current{kFallbackLanguage};
+  int revision = 0;
+  std::set<std::string, std::less<>> reportedMissing;
+};
+
+Tables& State() {
+  static Tables tables;
+  return tables;
+}
+
+void LoadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("language") || !doc["language"].is_string() ||
+      !doc.contains("terms") || !doc["terms"].is_object()) {
+    spdlog::error("localisation file '{}' is not a language table; it is left out", file.string());
+    return;
+  }
+  auto& table = State().byLanguage[doc["language"].get<std::string>()];
+  for (auto& [term, text] : doc["terms"].items()) {
+    if (text.is_string()) {
+      table[term] = text.get<std::string>();
+    } else {
+      spdlog::error("localisation file '{}': term '{}' is not a text", file.string(), term);
+    }
+  }
+}
+
+}  // namespace
+
+void Localization::Load(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".json") LoadFile(entry.path());
+  if (ec) spdlog::error("cannot read the localisation folder '{}': {}", folder.string(), ec.message());
+  if (!HasLanguage(kFallbackLanguage)) spdlog::error("no English table: every text shows its term's name");
+}
+
+void Localization::Clear() { State() = Tables{}; }
+
+const std::vector<std::string>& Localization::Languages() {
+  static const std::vector<std::string> languages{
+      "English", "Arabic",   "German",     "Spanish", "French", "Indonesian", "Swedish", "Portuguese",
+      "Russian", "Ukrainian", "Japanese", "Vietnamese", "Turkish", "Thai",  "Korean",  "Chinese Traditional"};
+  return languages;
+}
+
+const std::string& Localization::CurrentLanguage() { return State().current; }
+
+bool Localization::HasLanguage(std::string_view language) { return State().byLanguage.contains(language); }
+
+bool Localization::SetCurrentLanguage(std::string_view language) {
+  if (!HasLanguage(language)) {
+    spdlog::error("there is no '{}' translation; the language stays {}", language, State().current);
+    return false;
+  }
+  if (State().current != language) {
+    State().current = std::string(language);
+    ++State().revision;
+  }
+  return true;
+}
+
+int Localization::Revision() { return State().revision; }
+
+namespace {
+const std::string* FindText(std::string_view term) {
+  Tables& s = State();
+  for (std::string_view language : {std::string_view(s.current), kFallbackLanguage}) {
+    auto table = s.byLanguage.find(language);
+    if (table == s.byLanguage.end()) continue;
+    if (auto text = table->second.find(term); text != table->second.end()) return &text->second;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::string Localization::GetTranslation(std::string_view term) {
+  if (const std::string* text = FindText(term)) return *text;
+  if (State().reportedMissing.emplace(term).second) spdlog::warn("no text for the term '{}'", term);
+  return std::string(term);
+}
+
+bool Localization::HasTranslation(std::string_view term) { return FindText(term) != nullptr; }
+
+std::string Localization::ApplyParameters(std::string text,
+                                          const std::map<std::string, std::string, std::less<>>& values) {
+  for (const auto& [name, value] : values) {
+    const std::string token = "{[" + name + "]}";
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+      text.replace(at, token.size(), value);
+  }
+  return text;
+}
+
+}  // namespace engine
