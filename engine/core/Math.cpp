@@ -280,17 +280,6 @@ Quaternion Quaternion::Normalized() const {
   return {x / length, y / length, z / length, w / length};
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  const Vector3 u{x, y, z};
-  const Vector3 t = 2.f * Vector3::Cross(u, v);
-  return v + w * t + Vector3::Cross(u, t);
-}
-
 bool Quaternion::operator==(Quaternion o) const { return std::abs(Dot(*this, o)) > 1.f - 1e-6f; }
 
 // ---- Matrix4x4 ----

@@ -137,8 +137,16 @@ struct Quaternion {
   Quaternion Normalized() const;
 
   // (a * b) * v == a * (b * v): b is applied first.
-  Quaternion operator*(Quaternion o) const;
-  Vector3 operator*(Vector3 v) const;
+  // Inline: transforms call these for every object every frame.
+  constexpr Quaternion operator*(Quaternion o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  constexpr Vector3 operator*(Vector3 v) const {
+    const Vector3 u{x, y, z};
+    const Vector3 t = 2.f * Vector3::Cross(u, v);
+    return v + w * t + Vector3::Cross(u, t);
+  }
   // Approximate, and q equals -q since both are the same rotation.
   bool operator==(Quaternion o) const;
 };
