@@ -29,6 +29,12 @@ std::filesystem::path ContentFolder() {
   return HORROR_DEFAULT_CONTENT_DIR;
 }
 
+// The maps written from floor plans at build time.
+std::filesystem::path GeneratedContentFolder() {
+  if (const char* env = std::getenv("HORROR_GENERATED_CONTENT_DIR"); env && *env) return env;
+  return HORROR_GENERATED_CONTENT_DIR;
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "horror: %s\n", message.c_str());
   engine::EventLog::Error(message);
@@ -60,7 +66,8 @@ int RunGame(const LaunchOptions& options) {
     runtime.AddSubsystem(std::make_unique<MessengerSubsystem>());
     RegisterComponents();
     engine::Localization::Load(ContentFolder() / "localization");
-    engine::SceneManager::SetSource(std::make_unique<engine::SceneFile>(ContentFolder()));
+    engine::SceneManager::SetSource(
+        std::make_unique<engine::SceneFile>(ContentFolder(), std::vector<std::filesystem::path>{GeneratedContentFolder()}));
 
     for (const auto& [field, value] : options.sets) {
       std::string error;

@@ -382,7 +382,9 @@ fs::path PrefabPath(std::string_view name) { return Prefabs().folder / (std::str
 
 }  // namespace
 
-SceneFile::SceneFile(fs::path contentFolder) : scenes_(contentFolder / "scenes") {
+SceneFile::SceneFile(fs::path contentFolder, std::vector<fs::path> moreContentFolders) {
+  sceneFolders_.push_back(contentFolder / "scenes");
+  for (const fs::path& folder : moreContentFolders) sceneFolders_.push_back(folder / "scenes");
   PrefabLibrary::SetContentFolder(contentFolder);
 }
 
@@ -390,7 +392,12 @@ bool SceneFile::Has(std::string_view name) const {
   return IsSafeName(name) && IsFile(FileOf(name));
 }
 
-fs::path SceneFile::FileOf(std::string_view name) const { return scenes_ / (std::string(name) + ".json"); }
+fs::path SceneFile::FileOf(std::string_view name) const {
+  const std::string file = std::string(name) + ".json";
+  for (const fs::path& folder : sceneFolders_)
+    if (IsFile(folder / file)) return folder / file;
+  return sceneFolders_.front() / file;
+}
 
 std::unique_ptr<Scene> SceneFile::Build(std::string_view name) {
   if (!IsSafeName(name)) {

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,9 @@ class Scene;
 // Scenes from CONTENT/scenes/. Also points the prefab library at CONTENT/prefabs/.
 class SceneFile final : public SceneSource {
  public:
-  explicit SceneFile(std::filesystem::path contentFolder);
+  // Scenes written at build time (the maps made from floor plans) live in further content
+  // folders; the first folder that has a scene wins.
+  explicit SceneFile(std::filesystem::path contentFolder, std::vector<std::filesystem::path> moreContentFolders = {});
 
   bool Has(std::string_view name) const override;
   // A scene that is not yet running, or nullptr after one logged error.
@@ -49,7 +52,7 @@ class SceneFile final : public SceneSource {
  private:
   std::filesystem::path FileOf(std::string_view name) const;
 
-  std::filesystem::path scenes_;
+  std::vector<std::filesystem::path> sceneFolders_;
 };
 
 // The prefab files of one content folder, each read and parsed on first use and kept.

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tools/mapgen/FloorPlan.h"
+#include "tools/mapgen/SceneWriter.h"
+
+namespace mapgen {
+namespace {
+
+using nlohmann::json;
+
+const json kTemplates = json::parse(R"({
+  "geometry": {"wall": {}, "floor": {}, "ceiling": {}, "step": {}},
+  "markers": {"B": {"name": "MoneyBag", "tag": "MoneyBag", "lift": 0.3}, "P": {"name": "Player", "unique": true}}})");
+
+FloorPlan Plan(std::vector<std::vector<std::string>> storeys) {
+  FloorPlan plan;
+  plan.name = "Test";
+  plan.wallHeight = 3.8f;
+  for (size_t i = 0; i < storeys.size(); ++i)
+    plan.storeys.push_back({static_cast<int>(i), 4.f * static_cast<float>(i), storeys[i]});
+  return plan;
+}
+
+std::vector<json> Named(const json& scene, const std::string& prefix) {
+  std::vector<json> found;
+  for (const auto& storey : scene["objects"].back()["children"])
+    for (const auto& o : storey["children"])
+      if (o["name"].get<std::string>().rfind(prefix, 0) == 0) found.push_back(o);
+  return found;
+}
+
+TEST(SceneWriterTest, MergesWallsAndFloorsIntoBoxes) {
+  auto scene = BuildScene(Plan({{"#####", "#...#", "#####"}}), kTemplates, json::object());
+  ASSERT_TRUE(scene);
+  // Twelve wall cells become two long walls and two short ones; three floor cells one slab.
+  EXPECT_EQ(Named(*scene, "Wall_").size(), 4u);
+  auto floors = Named(*scene, "Floor_");
+  ASSERT_EQ(floors.size(), 1u);
+  EXPECT_EQ(floors[0]["scale"], json::array({3.0, 0.2, 1.0}));
+  EXPECT_EQ(floors[0]["position"], json::array({2.5, -0.1, 1.5}));
+}
+
+TEST(SceneWriterTest, MarkersStandOnTheirCellWithTheirTemplate) {
+  auto scene = BuildScene(Plan({{"#####", "#B.P#", "#####"}}), kTemplates, json::object());
+  ASSERT_TRUE(scene);
+  auto bags = Named(*scene, "MoneyBag");
+  ASSERT_EQ(bags.size(), 1u);
+  EXPECT_EQ(bags[0]["name"], "MoneyBag_0_0");
+  EXPECT_EQ(bags[0]["tag"], "MoneyBag");
+  EXPECT_EQ(bags[0]["position"], json::array({1.5, 0.3, 1.5}));
+  EXPECT_FALSE(bags[0].contains("lift"));
+  EXPECT_EQ(Named(*scene, "Player")[0]["name"], "Player");
+}
+
+TEST(SceneWriterTest, StairsRiseInStepsToTheStoreyAbove) {
+  auto scene = BuildScene(Plan({{"##########", "#.>>>>...#", "##########"},
+                                {"##########", "#.oooo...#", "##########"}}),
+                          kTemplates, json::object());
+  ASSERT_TRUE(scene);
+  auto steps = Named(*scene, "Step_");
+  ASSERT_EQ(steps.size(), 20u);  // 4 m in steps of 0.2 m
+  // The last step reaches the upper floor and sits at the east end of the flight.
+  EXPECT_FLOAT_EQ(steps.back()["scale"][1].get<float>(), 4.f);
+  EXPECT_FLOAT_EQ(steps.back()["position"][0].get<float>(), 6.f - 0.1f);
+  EXPECT_FLOAT_EQ(steps.front()["position"][0].get<float>(), 2.1f);
+}
+
+TEST(SceneWriterTest, RefusesStairsOnTheTopStoreyAndUnknownMarkers) {
+  EXPECT_FALSE(BuildScene(Plan({{"#>#"}}), kTemplates, json::object()));
+  EXPECT_FALSE(BuildScene(Plan({{"#Q#"}}), kTemplates, json::object()));
+}
+
+TEST(SceneWriterTest, TheMansionPlanHasItsPlaces) {
+  auto plan = ReadFloorPlan(std::filesystem::path(HORROR_MAPS_DIR) / "Mansion.map");
+  ASSERT_TRUE(plan);
+  ASSERT_EQ(plan->storeys.size(), 3u);
+  auto count = [&](int storey, char c) {
+    int n = 0;
+    for (const auto& row : plan->storeys[static_cast<size_t>(storey)].rows) n += static_cast<int>(std::count(row.begin(), row.end(), c));
+    return n;
+  };
+  EXPECT_GE(count(0, 'B'), 12);
+  EXPECT_GE(count(1, 'B'), 6);
+  EXPECT_GE(count(2, 'B'), 12);
+  EXPECT_EQ(count(0, 'P'), 1);
+  EXPECT_EQ(count(0, 'X'), 1);
+}
+
+}  // namespace
+}  // namespace mapgen

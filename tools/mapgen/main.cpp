@@ -1,0 +1,42 @@
+// mapgen PLAN OUT: writes the scene file of a floor plan (see FloorPlan.h for the format).
+#include <cstdio>
+#include <fstream>
+
+#include "tools/mapgen/FloorPlan.h"
+#include "tools/mapgen/SceneWriter.h"
+
+namespace {
+
+std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  auto doc = nlohmann::json::parse(in, nullptr, false);
+  if (!in.good() && !in.eof()) doc = nlohmann::json::value_t::discarded;
+  if (doc.is_discarded() || !doc.is_object()) {
+    std::fprintf(stderr, "mapgen: %s is not a JSON object\n", file.string().c_str());
+    return std::nullopt;
+  }
+  return doc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: mapgen PLAN OUT\n");
+    return 2;
+  }
+  auto plan = mapgen::ReadFloorPlan(argv[1]);
+  if (!plan) return 1;
+  auto templates = ReadJson(plan->templates);
+  auto base = plan->base.empty() ? std::optional<nlohmann::json>(nlohmann::json::object()) : ReadJson(plan->base);
+  if (!templates || !base) return 1;
+  auto scene = mapgen::BuildScene(*plan, *templates, *base);
+  if (!scene) return 1;
+  std::ofstream out(argv[2]);
+  out << scene->dump(1) << '\n';
+  if (!out) {
+    std::fprintf(stderr, "mapgen: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
