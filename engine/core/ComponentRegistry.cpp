@@ -147,6 +147,16 @@ nlohmann::json FieldCodec<Vector3>::Write(Vector3 value) {
   return {ShortestDouble(value.x), ShortestDouble(value.y), ShortestDouble(value.z)};
 }
 
+FieldError FieldCodec<Color>::Read(const FieldInput& in, Color& out, LoadContext& /*context*/) {
+  std::array<float, 4> v{0.f, 0.f, 0.f, 1.f};
+  if (!in.Numbers(v) && !in.Numbers(std::span(v).first<3>())) return Expected("[r, g, b, a]", in);
+  out = {v[0], v[1], v[2], v[3]};
+  return {};
+}
+nlohmann::json FieldCodec<Color>::Write(Color value) {
+  return {ShortestDouble(value.r), ShortestDouble(value.g), ShortestDouble(value.b), ShortestDouble(value.a)};
+}
+
 FieldError FieldCodec<Quaternion>::Read(const FieldInput& in, Quaternion& out, LoadContext& /*context*/) {
   std::array<float, 3> v{};
   if (!in.Numbers(v)) return Expected("Euler degrees [x, y, z]", in);
