@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "app/DemoNarrator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioFields.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Runtime.h"
@@ -43,6 +45,7 @@ int Fail(const std::string& message) {
 
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterAudioComponents(registry);
   RegisterCommonComponents(registry);
   DemoNarrator::Register(registry);
 }
@@ -64,6 +67,8 @@ int RunGame(const LaunchOptions& options) {
   {
     engine::Runtime runtime({.fixedDeltaTime = 0.02f, .seed = options.seed});
     runtime.AddSubsystem(std::make_unique<MessengerSubsystem>());
+    engine::InstallAudio(runtime, options.headless ? engine::AudioMode::Headless : engine::AudioMode::Device,
+                         {.contentFolder = ContentFolder()});
     RegisterComponents();
     engine::Localization::Load(ContentFolder() / "localization");
     engine::SceneManager::SetSource(

@@ -1,6 +1,7 @@
 // Writes the game's placeholder sounds as small mono OGG Vorbis files:
 //   soundgen content/audio
-// Everything is synthesised from fixed seeds, so a run writes the same sounds every time.
+// Everything is synthesised from fixed seeds, so every run writes the same sounds (only the
+// OGG stream serial numbers differ).
 #include <sndfile.h>
 
 #include <algorithm>
@@ -126,7 +127,7 @@ Samples Scream() {
     double voice = 0.0;
     for (int n = 1; n <= 8; ++n) voice += std::sin(kTwoPi * n * phase) / n;
     const double envelope = std::min(t / 0.05, 1.0) * std::min((1.6 - t) / 0.4, 1.0);
-    return static_cast<float>(std::tanh(1.8 * (voice + 0.3 * noise.Next())) * envelope);
+    return static_cast<float>(std::tanh(1.2 * (voice + 0.3 * noise.Next())) * envelope);
   });
 }
 
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
   ok &= Write(folder / "bag_pickup.ogg", BagPickup(), 0.7f);
   ok &= Write(folder / "door_creak.ogg", DoorCreak(), 0.8f);
   ok &= Write(folder / "heartbeat.ogg", Heartbeat(), 0.9f);
-  ok &= Write(folder / "scream.ogg", Scream(), 0.8f);
+  ok &= Write(folder / "scream.ogg", Scream(), 0.6f);
   ok &= Write(folder / "ambient_drone.ogg", AmbientDrone(), 0.6f);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,199 @@
+#include "engine/audio/AudioClip.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tests/engine/audio/AudioTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+class AudioClipTest : public ::testing::Test {
+ protected:
+  fs::path Dir() {
+    if (dir_.empty()) {
+      dir_ = fs::temp_directory_path() / ("audio_clip_test_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+    }
+    return dir_;
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  fs::path WriteBytes(const std::string& name, const std::string& bytes) {
+    const fs::path file = Dir() / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+
+  // A sine of `frames` frames through libsndfile, in any format it writes.
+  fs::path WriteSine(const std::string& name, int format, int channels, int rate, int frames) {
+    const fs::path file = Dir() / name;
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* out = sf_open(file.string().c_str(), SFM_WRITE, &info);
+    EXPECT_NE(out, nullptr) << sf_strerror(nullptr);
+    std::vector<float> samples(static_cast<size_t>(frames * channels));
+    for (size_t i = 0; i < samples.size(); ++i)
+      samples[i] = 0.5f * std::sin(2.f * std::numbers::pi_v<float> * 440.f * static_cast<float>(i / channels) / rate);
+    sf_writef_float(out, samples.data(), frames);
+    sf_close(out);
+    return file;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+// RIFF header and a data chunk of 16-bit mono samples, written by hand so the check does not
+// lean on the library that reads it.
+std::string Wave(const std::vector<int16_t>& samples, int rate) {
+  std::string bytes;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  auto u16 = [&](uint16_t v) {
+    bytes.push_back(static_cast<char>(v & 0xff));
+    bytes.push_back(static_cast<char>(v >> 8));
+  };
+  const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  bytes += "RIFF";
+  u32(36 + dataBytes);
+  bytes += "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(static_cast<uint32_t>(rate));
+  u32(static_cast<uint32_t>(rate * 2));
+  u16(2);
+  u16(16);
+  bytes += "data";
+  u32(dataBytes);
+  for (int16_t s : samples) u16(static_cast<uint16_t>(s));
+  return bytes;
+}
+
+TEST_F(AudioClipTest, ReadsTheSamplesOfAWaveFileExactly) {
+  const fs::path file = WriteBytes("five.wav", Wave({0, 1000, -1000, 32767, -32768}, 8000));
+  auto clip = AudioClip::LoadFile(file);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Name(), file.generic_string());
+  EXPECT_EQ(clip->Channels(), 1);
+  EXPECT_EQ(clip->Frequency(), 8000);
+  EXPECT_EQ(clip->Frames(), 5);
+  EXPECT_FLOAT_EQ(clip->Length(), 5.f / 8000.f);
+  EXPECT_THAT(clip->Samples(), ElementsAre(0, 1000, -1000, 32767, -32768));
+  EXPECT_EQ(AudioClip::LoadFile(file, "five")->Name(), "five");
+}
+
+TEST_F(AudioClipTest, ReadsWaveFlacAndOggInMonoAndStereo) {
+  struct Case {
+    const char* file;
+    int format;
+    int channels;
+    int rate;
+  };
+  const Case cases[] = {
+      {"mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050},
+      {"stereo.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100},
+      {"mono.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 48000},
+      {"stereo.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 2, 22050},
+      {"mono.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050},
+      {"stereo.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const int frames = c.rate / 2;
+    auto clip = AudioClip::LoadFile(WriteSine(c.file, c.format, c.channels, c.rate, frames));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Channels(), c.channels);
+    EXPECT_EQ(clip->Frequency(), c.rate);
+    EXPECT_EQ(clip->Frames(), frames);
+    EXPECT_NEAR(clip->Length(), 0.5f, 1e-4f);
+    EXPECT_EQ(clip->Samples().size(), static_cast<size_t>(frames * c.channels));
+    // The sine's first peak, a quarter of a 440 Hz cycle in, survives every codec.
+    const auto peak = static_cast<size_t>(c.rate / 440 / 4) * static_cast<size_t>(c.channels);
+    EXPECT_NEAR(clip->Samples()[peak], 16384, 1200);
+  }
+}
+
+TEST_F(AudioClipTest, RefusesWhatIsNoSoundAndSaysWhy) {
+  LogCapture log;
+  struct Case {
+    fs::path file;
+    const char* said;
+  };
+  const Case cases[] = {
+      {Dir() / "missing.ogg", "no sound file at"},
+      {Dir(), "no sound file at"},
+      {WriteBytes("garbage.ogg", "this is not a sound at all, just some text"), "cannot decode the sound"},
+      {WriteBytes("cut.wav", Wave({1, 2, 3, 4}, 8000).substr(0, 30)), "cannot decode the sound"},
+      {WriteBytes("empty.wav", Wave({}, 8000)), "holds 0 frames"},
+      {WriteSine("quad.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4, 8000, 100), "has 4 channels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    const int before = log.Count(c.said);
+    EXPECT_FALSE(AudioClip::LoadFile(c.file));
+    EXPECT_EQ(log.Count(c.said), before + 1);
+    EXPECT_EQ(log.Count("'" + c.file.string() + "'"), 1);
+  }
+}
+
+TEST_F(AudioClipTest, TheGamesOwnSoundsAreSmallMonoClips) {
+  for (const char* name :
+       {"footstep.ogg", "bag_pickup.ogg", "door_creak.ogg", "heartbeat.ogg", "scream.ogg", "ambient_drone.ogg"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = kContent / "audio" / name;
+    auto clip = AudioClip::LoadFile(file);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_GT(clip->Length(), 0.2f);
+    EXPECT_LT(clip->Length(), 10.f);
+    EXPECT_LT(fs::file_size(file), 100'000u);
+  }
+}
+
+TEST(AudioClipData, SetDataWritesFromItsOffsetThroughEveryCopy) {
+  auto clip = AudioClip::Create("rec", 4, 1, 8000);
+  ASSERT_TRUE(clip);
+  const AudioClip copy = *clip;
+  const uint32_t version = copy.Version();
+  const std::vector<int16_t> samples{7, 8, 9};
+  clip->SetData(2, samples);  // the last one runs past the end
+  EXPECT_THAT(copy.Samples(), ElementsAre(0, 0, 7, 8));
+  EXPECT_NE(copy.Version(), version);
+  clip->SetData(4, samples);
+  EXPECT_THAT(copy.Samples(), ElementsAre(0, 0, 7, 8));
+}
+
+TEST(AudioClipData, CreateRefusesShapesNoDeviceTakes) {
+  LogCapture log;
+  EXPECT_FALSE(AudioClip::Create("none", 0, 1, 8000));
+  EXPECT_FALSE(AudioClip::Create("three", 10, 3, 8000));
+  EXPECT_FALSE(AudioClip::Create("slow", 10, 1, 10));
+  EXPECT_FALSE(AudioClip::Create("long", AudioClip::kMaxSeconds * 8000 + 1, 1, 8000));
+  EXPECT_EQ(log.Lines().size(), 4u);
+  EXPECT_TRUE(AudioClip::Create("stereo", 10, 2, 8000));
+}
+
+}  // namespace
+}  // namespace engine::testing
