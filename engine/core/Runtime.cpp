@@ -52,6 +52,7 @@ void Runtime::Step(float realSeconds) {
   clock_.deltaTime = std::min(realSeconds, clock_.maximumDeltaTime) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
+  for (auto& s : subsystems_) s->PreUpdate();
   RunStarts();
   RunFixedSteps();
   CallEach(kHookUpdate);

@@ -2,9 +2,9 @@
 // The running engine: scenes, clock, routines and the frame loop. One is current at a time;
 // the static facades (Time, SceneManager, GameObject::Find, ...) read it.
 //
-// A frame: pending Starts; fixed steps (FixedUpdate, then each subsystem's fixed step) as many
-// as the elapsed time needs; Update; routines; LateUpdate; render; end-of-frame routines;
-// pending destroys; a pending scene load.
+// A frame: each subsystem's PreUpdate; pending Starts; fixed steps (FixedUpdate, then each
+// subsystem's fixed step) as many as the elapsed time needs; Update; routines; LateUpdate;
+// render; end-of-frame routines; pending destroys; a pending scene load.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -27,6 +27,8 @@ class Scene;
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
+  // At the start of every frame, before any Start or Update (input is read here).
+  virtual void PreUpdate() {}
   virtual void FixedStep(float /*dt*/) {}
   virtual void Render() {}
   virtual void SceneUnloading(Scene& /*scene*/) {}
