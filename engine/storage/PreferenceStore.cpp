@@ -1,20 +1,15 @@
 #include "engine/storage/PreferenceStore.h"
 
-#include <fcntl.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -126,85 +121,6 @@ std::string Serialize(const ValueMap& values) {
   return document.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::filesystem::path TemporaryPath(const std::filesystem::path& file) {
-  auto temporary = file;
-  temporary += ".tmp";
-  return temporary;
-}
-
-// Reads errno before anything else can change it.
-std::string Failure(const char* what, const std::filesystem::path& path) {
-  int error = errno;
-  return std::string(what) + " " + path.string() + ": " + std::strerror(error);
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// The whole file appears at once or not at all: write a sibling, flush it to disk,
-// rename it over the old one, then flush the folder so the rename itself survives.
-std::optional<std::string> WriteAtomically(const std::filesystem::path& file,
-                                           std::string_view data) {
-  std::error_code ec;
-  auto folder = file.parent_path();
-  if (!folder.empty()) {
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
-  }
-  auto temporary = TemporaryPath(file);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Failure("cannot open", temporary);
-  std::optional<std::string> error;
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0) error = Failure("cannot write", temporary);
-  if (::close(fd) != 0 && !error) error = Failure("cannot close", temporary);
-  if (!error && ::rename(temporary.c_str(), file.c_str()) != 0)
-    error = Failure("cannot rename over the old file", temporary);
-  if (error) {
-    std::filesystem::remove(temporary, ec);
-    return error;
-  }
-  int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
-}
-
-// A name that is free, so an earlier damaged copy is never overwritten.
-std::filesystem::path DamagedPath(const std::filesystem::path& file) {
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-  auto base = file;
-  base += ".damaged-" + std::to_string(seconds);
-  auto candidate = base;
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
-    candidate = base;
-    candidate += "-" + std::to_string(n);
-  }
-  return candidate;
-}
-
 }  // namespace
 
 PreferenceStore PreferenceStore::InMemory() { return PreferenceStore(); }
@@ -214,12 +130,12 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 void PreferenceStore::Load() {
   std::error_code ec;
   // A temporary left by a killed write is incomplete; the last renamed file wins.
-  std::filesystem::remove(TemporaryPath(*file_), ec);
+  std::filesystem::remove(TemporaryPathOf(*file_), ec);
 
   if (!std::filesystem::exists(*file_, ec) && !ec) return;
 
   std::string reason = "cannot be read";
-  if (auto text = ReadWhole(*file_)) {
+  if (auto text = ReadWholeFile(*file_)) {
     ValueMap loaded;
     auto error = ParseDocument(*text, loaded);
     if (!error) {
@@ -229,24 +145,22 @@ void PreferenceStore::Load() {
     reason = *error;
   }
 
-  auto aside = DamagedPath(*file_);
-  std::filesystem::rename(*file_, aside, ec);
-  if (ec) {
+  std::string moveError;
+  auto aside = MoveAside(*file_, moveError);
+  if (!aside) {
     // Saving now would overwrite the only copy of the player's data.
-    spdlog::error(
-        "preferences: {} is damaged ({}) and cannot be moved to {} ({}); "
-        "keeping preferences in memory only",
-        file_->string(), reason, aside.string(), ec.message());
+    spdlog::error("preferences: {} is damaged ({}) and {}; keeping preferences in memory only",
+                  file_->string(), reason, moveError);
     file_.reset();
     return;
   }
   spdlog::error("preferences: {} is damaged ({}); kept it as {} and started with defaults",
-                file_->string(), reason, aside.string());
+                file_->string(), reason, aside->string());
 }
 
 bool PreferenceStore::Save() {
   if (!file_) return true;
-  auto error = WriteAtomically(*file_, Serialize(values_));
+  auto error = WriteFileAtomically(*file_, Serialize(values_));
   if (error) {
     if (!saveFailing_)
       spdlog::error("preferences: saving failed, values kept in memory: {}", *error);

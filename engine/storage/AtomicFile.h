@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file writes that a crash cannot tear, and the reading side that goes with them.
+// Shared by the preference store, the obscured store's key and the save files.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The sibling a write goes through; one left behind by a killed write is incomplete.
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& file);
+
+// Writes a sibling, flushes it to disk, renames it over `file`, then flushes the folder so
+// the rename itself survives. The reason on failure; `file` is untouched then.
+// `mode` holds for the new file even when an old temporary was wider.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
+                                               unsigned mode = 0644);
+
+// Nothing when the file cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+// A free name beside `file`, "NAME.damaged-SECONDS" (then "-1", "-2"...), so an earlier
+// damaged copy is never overwritten.
+std::filesystem::path DamagedPathOf(const std::filesystem::path& file);
+
+// Renames a file that cannot be used out of the way. Where it went, or nothing with the
+// reason in `error`; the file then stays where it is.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
+
+}  // namespace engine

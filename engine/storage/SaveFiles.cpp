@@ -1,0 +1,137 @@
+#include "engine/storage/SaveFiles.h"
+
+#include <spdlog/spdlog.h>
+
+#include <map>
+#include <set>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveList.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+  std::optional<std::filesystem::path> folder;
+  std::map<std::string, std::string, std::less<>> memory;  // encoded files while no folder is bound
+  std::set<std::string, std::less<>> refused;              // damaged files that could not be moved aside
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+// Nothing for a name that would leave the folder or is empty.
+std::optional<std::string> FileName(std::string_view name) {
+  if (name.starts_with('/')) name.remove_prefix(1);
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
+    spdlog::error("save files: '{}' is not a file name", name);
+    return std::nullopt;
+  }
+  return std::string(name);
+}
+
+std::optional<std::string> ReadEncoded(const std::string& name) {
+  State& state = Current();
+  if (!state.folder) {
+    auto it = state.memory.find(name);
+    return it == state.memory.end() ? std::nullopt : std::optional(it->second);
+  }
+  const auto file = *state.folder / name;
+  std::error_code ec;
+  // A temporary left by a killed write is incomplete; the last renamed file wins.
+  std::filesystem::remove(TemporaryPathOf(file), ec);
+  if (!std::filesystem::exists(file, ec) && !ec) return std::nullopt;
+  // An unreadable file counts as damaged: an empty text fails to decode.
+  return ReadWholeFile(file).value_or("");
+}
+
+void SetAside(const std::string& name, const std::string& problem) {
+  State& state = Current();
+  if (!state.folder) {
+    spdlog::error("save files: {} is damaged ({}); dropped it and used the defaults", name, problem);
+    state.memory.erase(name);
+    return;
+  }
+  const auto file = *state.folder / name;
+  std::string error;
+  if (auto aside = MoveAside(file, error)) {
+    spdlog::error("save files: {} is damaged ({}); kept it as {} and used the defaults", file.string(), problem,
+                  aside->string());
+    return;
+  }
+  spdlog::error("save files: {} is damaged ({}) and {}; using the defaults and never writing over it", file.string(),
+                problem, error);
+  state.refused.insert(name);
+}
+
+}  // namespace
+
+void SaveFiles::Bind(std::optional<std::filesystem::path> folder) {
+  State& state = Current();
+  state.folder = std::move(folder);
+  state.memory.clear();
+  state.refused.clear();
+}
+
+const std::optional<std::filesystem::path>& SaveFiles::Folder() { return Current().folder; }
+
+template <SaveElement T>
+std::vector<T> SaveFiles::Load(std::string_view name, const std::vector<T>& defaults) {
+  auto fileName = FileName(name);
+  if (!fileName) return defaults;
+  auto encoded = ReadEncoded(*fileName);
+  if (!encoded) return defaults;
+  DecodedSaveList decoded = DecodeSaveList(*encoded);
+  auto* items = decoded.list ? std::get_if<std::vector<T>>(&*decoded.list) : nullptr;
+  if (!items) {
+    SetAside(*fileName, decoded.list ? "a list of another element type" : decoded.problem);
+    return defaults;
+  }
+  std::vector<T> loaded = std::move(*items);
+  if (loaded.size() < defaults.size()) loaded.insert(loaded.end(), defaults.begin() + loaded.size(), defaults.end());
+  return loaded;
+}
+
+template <SaveElement T>
+bool SaveFiles::Save(std::string_view name, const std::vector<T>& list) {
+  auto fileName = FileName(name);
+  if (!fileName) return false;
+  State& state = Current();
+  if (state.refused.contains(*fileName)) {
+    spdlog::error("save files: not saving {}: its damaged copy could not be moved aside", *fileName);
+    return false;
+  }
+  std::string encoded = EncodeSaveList(SaveList(list));
+  if (!state.folder) {
+    state.memory[*fileName] = std::move(encoded);
+    return true;
+  }
+  if (auto error = WriteFileAtomically(*state.folder / *fileName, encoded)) {
+    spdlog::error("save files: saving {} failed: {}", *fileName, *error);
+    return false;
+  }
+  return true;
+}
+
+bool SaveFiles::Exists(std::string_view name) {
+  auto fileName = FileName(name);
+  if (!fileName) return false;
+  const State& state = Current();
+  if (!state.folder) return state.memory.contains(*fileName);
+  std::error_code ec;
+  return std::filesystem::exists(*state.folder / *fileName, ec);
+}
+
+template std::vector<bool> SaveFiles::Load(std::string_view, const std::vector<bool>&);
+template std::vector<int> SaveFiles::Load(std::string_view, const std::vector<int>&);
+template std::vector<float> SaveFiles::Load(std::string_view, const std::vector<float>&);
+template std::vector<std::string> SaveFiles::Load(std::string_view, const std::vector<std::string>&);
+template bool SaveFiles::Save(std::string_view, const std::vector<bool>&);
+template bool SaveFiles::Save(std::string_view, const std::vector<int>&);
+template bool SaveFiles::Save(std::string_view, const std::vector<float>&);
+template bool SaveFiles::Save(std::string_view, const std::vector<std::string>&);
+
+}  // namespace engine

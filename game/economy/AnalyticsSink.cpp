@@ -1,0 +1,30 @@
+#include "game/economy/AnalyticsSink.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+
+#include "engine/core/EventLog.h"
+#include "engine/storage/SaveFiles.h"
+
+namespace {
+
+constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+void Append(const nlohmann::json& line) {
+  const auto& folder = engine::SaveFiles::Folder();
+  if (!folder) return;
+  std::ofstream out(*folder / kAnalyticsFile, std::ios::app);
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  static bool failing = false;  // so a failure burst is logged once
+  if (!out && !failing) spdlog::error("analytics: cannot append to {}", (*folder / kAnalyticsFile).string());
+  failing = !out;
+}
+
+}  // namespace
+
+void SendAnalyticsEvent(std::string_view name, nlohmann::json params) {
+  nlohmann::json line = {{"name", name}, {"params", std::move(params)}};
+  engine::EventLog::Write("analytics", line);
+  Append(line);
+}

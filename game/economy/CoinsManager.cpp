@@ -1,0 +1,92 @@
+#include "game/economy/CoinsManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/storage/ObscuredPrefs.h"
+#include "game/common/Messenger.h"
+#include "game/economy/AnalyticsSink.h"
+#include "game/economy/CoinPriceTable.h"
+#include "game/economy/EncryptedValuesManager.h"
+#include "game/economy/StoreManager.h"
+
+namespace {
+
+constexpr int kRewardedAdCoins = 50;
+
+}  // namespace
+
+int CoinsManager::StoredCoins() {
+  const int stored = engine::ObscuredPrefs::GetInt(kCoinsKey, 0);
+  if (stored >= 0) return stored;
+  spdlog::error("coins: the stored balance {} is negative; counting it as 0", stored);
+  return 0;
+}
+
+int CoinsManager::EarnStoredCoins(int amount) {
+  const int stored = StoredCoins();
+  if (amount <= 0) {
+    if (amount < 0) spdlog::error("coins: refused to earn a negative amount ({})", amount);
+    return stored;
+  }
+  const int added = std::min(amount, std::numeric_limits<int>::max() - stored);
+  if (added == 0) return stored;
+  engine::ObscuredPrefs::SetInt(kCoinsKey, stored + added);
+  SendAnalyticsEvent("Coins", {{"Earned", added}});
+  return stored + added;
+}
+
+void CoinsManager::Awake() { coins = StoredCoins(); }
+
+void CoinsManager::Earn(int amount) {
+  const int before = StoredCoins();
+  coins = EarnStoredCoins(amount);
+  if (coins != before) Messenger::Post(Messages::COINS, coins);
+}
+
+void CoinsManager::AddCoinsForwheel(int coin) { Earn(coin); }
+void CoinsManager::AddCoinsForDailyStreak() { Earn(dailyStreakReward); }
+void CoinsManager::AddCoinsForWeeklyStreak() { Earn(weeklyStreakReward); }
+void CoinsManager::AddCoinsForDailyStreak2() { Earn(sassss); }
+void CoinsManager::AddCoinsForRewardedAd() { Earn(kRewardedAdCoins); }
+
+bool CoinsManager::BuyProduct(int price) {
+  if (price < 0) {
+    spdlog::error("coins: refused a negative price ({})", price);
+    return false;
+  }
+  coins = StoredCoins();
+  if (coins < price) return false;
+  coins -= price;
+  engine::ObscuredPrefs::SetInt(kCoinsKey, coins);
+  SendAnalyticsEvent("Coins", {{"Spent", price}});
+  Messenger::Post(Messages::COINS, coins);
+  return true;
+}
+
+bool CoinsManager::BuyIfPossible(std::string_view id) {
+  auto row = FindCoinPrice(id);
+  if (!row) return false;
+  coins = StoredCoins();
+  if (coins < row->price) return false;
+  if (!UnlockForPurchase(*row)) return false;
+  return BuyProduct(row->price);
+}
+
+bool CoinsManager::UnlockForPurchase(const CoinPrice& row) {
+  StoreManager* store = row.flag ? StoreManager::Instance() : nullptr;
+  EncryptedValuesManager* values = row.flag ? nullptr : EncryptedValuesManager::Instance();
+  if (!store && !values) return false;
+  if (store ? store->Has(*row.flag) : EncryptedValuesManager::IsUnlocked(row.id)) {
+    spdlog::info("coins: {} is owned already; {} coins not taken", row.id, row.price);
+    return false;
+  }
+  // The flag list is saved before any coin is taken; a save that fails takes none.
+  if (store) return store->map(*row.flag);
+  // The unlock and the balance share the obscured store's file and the unlock goes in first,
+  // so no saved state has the coins taken without it.
+  values->UnlockProduct(std::string(row.id));
+  return true;
+}

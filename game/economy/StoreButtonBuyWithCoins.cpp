@@ -1,0 +1,45 @@
+#include "game/economy/StoreButtonBuyWithCoins.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "game/common/Messenger.h"
+#include "game/economy/CoinPriceTable.h"
+#include "game/economy/CoinsManager.h"
+#include "game/economy/StoreManager.h"
+
+void StoreButtonBuyWithCoins::Awake() {
+  if (!button) button = GetGameObject().GetComponent<engine::Button>();
+  // The table is the one place prices are kept; the scene's number only stands for rows outside it.
+  if (auto row = FindCoinPrice(product)) {
+    price = row->price;
+  } else {
+    spdlog::warn("store: the coin button on '{}' buys '{}', which has no coin price", GetGameObject().Name(), product);
+  }
+  if (coinLabel) coinLabel->SetText(std::to_string(price));
+  if (button) button->onClick.AddListener(engine::Delegate<void()>::Bind<&StoreButtonBuyWithCoins::Clicked>(this));
+  Messenger::AddObserver<&StoreButtonBuyWithCoins::UpdateButton>(Messages::COINS, this);
+}
+
+void StoreButtonBuyWithCoins::OnEnable() {
+  if (CoinsManager* wallet = CoinsManager::Instance()) UpdateButton(wallet->GetCoinsAvailable());
+}
+
+void StoreButtonBuyWithCoins::OnDestroy() {
+  Messenger::RemoveObserver<&StoreButtonBuyWithCoins::UpdateButton>(Messages::COINS, this);
+}
+
+void StoreButtonBuyWithCoins::UpdateButton(int coins) {
+  const bool affordable = coins >= price;
+  if (button) {
+    button->SetInteractable(affordable);
+    if (engine::Graphic* image = button->TargetGraphic()) image->SetColor(affordable ? engine::Color::White() : kGrey);
+  }
+  if (coinLabel) coinLabel->SetColor(affordable ? kHighlight : kGrey);
+  if (coinImage) coinImage->SetColor(affordable ? kHighlight : kGrey);
+}
+
+void StoreButtonBuyWithCoins::Clicked() {
+  if (StoreManager* store = StoreManager::Instance()) store->BuyWithCoins(product);
+}
