@@ -1,0 +1,195 @@
+#include "engine/render/Renderer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderAssets.h"
+
+namespace engine {
+
+namespace {
+
+struct Served {
+  Runtime* runtime = nullptr;
+  Renderer* renderer = nullptr;
+};
+
+std::vector<Served>& ServedEngines() {
+  static std::vector<Served> served;
+  return served;
+}
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T& item) {
+  std::erase(list, &item);
+}
+
+// The shader that draws `material` under a replacement, or nothing when the replacement has no
+// sub-shader for it.
+std::optional<std::string> ShaderFor(const Material& material, const ShaderInfo* replacement, const std::string& tag) {
+  if (!replacement) return material.ShaderName();
+  if (tag.empty()) return replacement->name;
+  const std::string value = material.GetTag(tag);
+  if (value.empty()) return std::nullopt;
+  for (size_t i = 0; i < replacement->subShaders.size(); ++i)
+    if (replacement->Tag(i, tag) == value) return replacement->name;
+  return std::nullopt;
+}
+
+bool SeesLayer(int cullingMask, int layer) {
+  return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) != 0;
+}
+
+}  // namespace
+
+const DrawRecord* CameraRecord::Find(std::string_view name) const {
+  for (const DrawRecord& draw : draws)
+    if (draw.objectName == name) return &draw;
+  return nullptr;
+}
+
+const CameraRecord* RenderFrame::Find(std::string_view cameraObjectName) const {
+  for (const CameraRecord& camera : cameras)
+    if (camera.objectName == cameraObjectName) return &camera;
+  return nullptr;
+}
+
+Renderer::Renderer() : runtime_(&Runtime::Current()) {
+  for (const Served& s : ServedEngines()) {
+    if (s.runtime == runtime_) {
+      spdlog::error("the running engine already has a renderer; the new one draws nothing");
+      runtime_ = nullptr;
+      return;
+    }
+  }
+  ServedEngines().push_back({runtime_, this});
+}
+
+Renderer::~Renderer() {
+  std::erase_if(ServedEngines(), [this](const Served& s) { return s.renderer == this; });
+}
+
+Renderer* Renderer::Find() {
+  if (!Runtime::HasCurrent()) return nullptr;
+  for (const Served& s : ServedEngines())
+    if (s.runtime == &Runtime::Current()) return s.renderer;
+  return nullptr;
+}
+
+Renderer& Renderer::Current() {
+  if (Renderer* found = Find()) return *found;
+  return static_cast<Renderer&>(Runtime::Current().AddSubsystem(std::make_unique<NullRenderer>()));
+}
+
+RenderSettings& RenderSettings::Current() { return Renderer::Current().Settings(); }
+LightmapSettings& LightmapSettings::Current() { return Renderer::Current().Lightmaps(); }
+
+void Renderer::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+}
+
+void Renderer::Add(Camera& camera) { AddOnce(cameras_, camera); }
+void Renderer::Remove(Camera& camera) { RemoveFrom(cameras_, camera); }
+void Renderer::Add(MeshRenderer& renderer) { AddOnce(meshRenderers_, renderer); }
+void Renderer::Remove(MeshRenderer& renderer) { RemoveFrom(meshRenderers_, renderer); }
+void Renderer::Add(Light& light) { AddOnce(lights_, light); }
+void Renderer::Remove(Light& light) { RemoveFrom(lights_, light); }
+
+void Renderer::RequestCapture(const Object& requester, std::function<void(Texture2D)> callback, int superSize) {
+  captures_.push_back({requester.LifetimeToken(), std::move(callback), std::max(1, superSize)});
+}
+
+void Renderer::Render() {
+  if (!runtime_) return;
+  const RenderFrame frame = BuildFrame();
+  Draw(frame);
+  DeliverCaptures(frame);
+}
+
+RenderFrame Renderer::BuildFrame() {
+  RenderFrame frame;
+  frame.frame = Time::FrameCount();
+  std::vector<Camera*> order = cameras_;
+  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+    const bool aTarget = a->targetTexture != nullptr;
+    const bool bTarget = b->targetTexture != nullptr;
+    return aTarget != bTarget ? aTarget : a->depth < b->depth;
+  });
+  for (Camera* camera : order) frame.cameras.push_back(Describe(*camera));
+  for (Light* light : lights_)
+    frame.lights.push_back({light, light->GetGameObject().Name(), light->type, light->color, light->intensity});
+  frame.settings = settings_;
+  frame.lightmaps = lightmaps_;
+  frame.globals = globals_.values;
+  return frame;
+}
+
+CameraRecord Renderer::Describe(Camera& camera) {
+  CameraRecord record{&camera,
+                      camera.GetGameObject().Name(),
+                      camera.depth,
+                      camera.rect,
+                      camera.PixelRect(),
+                      camera.clearFlags,
+                      camera.backgroundColor,
+                      camera.cullingMask,
+                      camera.targetTexture,
+                      camera.ReplacementShader(),
+                      camera.ReplacementTag(),
+                      {}};
+  if (camera.targetTexture) camera.targetTexture->MarkInUse();
+  const ShaderInfo* replacement = nullptr;
+  if (!camera.ReplacementShader().empty()) {
+    replacement = RenderAssets::FindShader(camera.ReplacementShader());
+    if (!replacement && log_.First(camera.ReplacementShader()))
+      spdlog::warn("camera '{}': the replacement shader '{}' has no description, so it draws as usual",
+                   record.objectName, camera.ReplacementShader());
+  }
+  for (MeshRenderer* renderer : meshRenderers_) {
+    const GameObject& object = renderer->GetGameObject();
+    if (!SeesLayer(camera.cullingMask, object.Layer())) continue;
+    DrawRecord draw{renderer, object.Name(), renderer->mesh, {}, {}};
+    for (const auto& material : renderer->DrawnMaterials())
+      if (auto shader = ShaderFor(*material, replacement, camera.ReplacementTag()))
+        draw.slots.push_back({material, std::move(*shader)});
+    if (draw.slots.empty()) continue;
+    renderer->GetPropertyBlock(draw.block);
+    record.draws.push_back(std::move(draw));
+  }
+  return record;
+}
+
+void Renderer::DeliverCaptures(const RenderFrame& frame) {
+  auto pending = std::move(captures_);
+  captures_.clear();  // a callback may ask again: that waits for the next frame
+  for (Capture& capture : pending) {
+    if (capture.requester.expired()) continue;
+    int width = screenWidth_ * capture.superSize;
+    int height = screenHeight_ * capture.superSize;
+    const int longest = std::max(width, height);
+    if (longest > Texture2D::kMaxSize) {
+      spdlog::warn("a screenshot of {}x{} is larger than pictures may be; it is scaled down", width, height);
+      width = std::max(1, width * Texture2D::kMaxSize / longest);
+      height = std::max(1, height * Texture2D::kMaxSize / longest);
+    }
+    auto picture = ReadScreen(frame, width, height);
+    if (!picture) {
+      spdlog::warn("the screen could not be read for a screenshot");
+      continue;
+    }
+    capture.callback(std::move(*picture));
+  }
+}
+
+}  // namespace engine
