@@ -1,0 +1,178 @@
+// Cached builds beside the scene: read back as built, never trusted when stale or damaged.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/engine/nav/NavTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+using namespace house;
+
+std::vector<char> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<char>& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ExpectSamePaths(const NavMesh& a, const NavMesh& b) {
+  const std::pair<Vector3, Vector3> trips[] = {
+      {{-5.f, 0.f, 0.f}, {-5.f, 0.f, 6.f}}, {{0.f, 0.f, -8.f}, {-5.f, kUpper, 5.f}}, {{9.f, kUpper, 9.f}, {0.f, 1.2f, 5.f}}};
+  for (auto [from, to] : trips) {
+    const NavPath pa = a.CalculatePath(from, to), pb = b.CalculatePath(from, to);
+    EXPECT_EQ(pa.status, NavPathStatus::Complete);
+    EXPECT_EQ(pa.status, pb.status);
+    EXPECT_EQ(pa.corners, pb.corners);
+  }
+}
+
+class NavCacheTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { built_ = NavMesh::Build(TwoFloorHouse()); }
+  static void TearDownTestSuite() { built_.reset(); }
+
+  static std::optional<NavMesh> built_;
+  ScratchFolder folder_;
+  std::filesystem::path file_ = folder_.Path() / "House.navmesh";
+};
+std::optional<NavMesh> NavCacheTest::built_;
+
+TEST_F(NavCacheTest, ReadsBackTheMeshItWrote) {
+  ASSERT_TRUE(built_->Save(file_));
+  EXPECT_FALSE(std::filesystem::exists(file_.string() + ".tmp"));
+  auto loaded = NavMesh::Load(file_, TwoFloorHouse().Hash());
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->SourceHash(), built_->SourceHash());
+  EXPECT_EQ(loaded->Settings(), built_->Settings());
+  EXPECT_EQ(loaded->PolygonCount(), built_->PolygonCount());
+  ExpectSamePaths(*built_, *loaded);
+}
+
+TEST_F(NavCacheTest, TheHashNamesTheGeometryAndTheSettings) {
+  const uint64_t house = TwoFloorHouse().Hash();
+  EXPECT_EQ(house, TwoFloorHouse().Hash());
+  NavMeshSource moved = TwoFloorHouse();
+  moved.triangles[5].x += 0.01f;
+  NavMeshSource wider = TwoFloorHouse();
+  wider.settings.agentRadius = 0.5f;
+  NavMeshSource shorter = TwoFloorHouse();
+  shorter.triangles.resize(shorter.triangles.size() - 3);
+  for (const auto* other : {&moved, &wider, &shorter}) EXPECT_NE(other->Hash(), house);
+}
+
+struct Damage {
+  const char* what;
+  std::function<void(std::vector<char>&)> apply;
+};
+
+TEST_F(NavCacheTest, StaleOrDamagedFilesAreRefused) {
+  ASSERT_TRUE(built_->Save(file_));
+  const std::vector<char> good = ReadBytes(file_);
+  const Damage damages[] = {
+      {"a flipped byte in a tile", [](auto& b) { b[b.size() / 2] ^= 0x40; }},
+      {"a flipped byte in the checksum", [](auto& b) { b.back() ^= 0x01; }},
+      {"cut in half", [](auto& b) { b.resize(b.size() / 2); }},
+      {"cut to a few bytes", [](auto& b) { b.resize(5); }},
+      {"empty", [](auto& b) { b.clear(); }},
+      {"junk appended", [](auto& b) { b.insert(b.end(), 16, 'x'); }},
+      {"not a mesh at all", [](auto& b) { b.assign(b.size(), 'x'); }},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    std::vector<char> bytes = good;
+    damage.apply(bytes);
+    WriteBytes(file_, bytes);
+    EXPECT_FALSE(NavMesh::Load(file_, built_->SourceHash()));
+  }
+  WriteBytes(file_, good);
+  EXPECT_FALSE(NavMesh::Load(file_, built_->SourceHash() + 1)) << "stale";
+  EXPECT_FALSE(NavMesh::Load(folder_.Path() / "Missing.navmesh", built_->SourceHash()));
+  EXPECT_TRUE(NavMesh::Load(file_, built_->SourceHash()));
+}
+
+TEST_F(NavCacheTest, SavingWhereNoFileCanBeWrittenFails) {
+  WriteBytes(folder_.Path() / "blocker", {'x'});
+  EXPECT_FALSE(built_->Save(folder_.Path() / "blocker" / "House.navmesh"));
+}
+
+// The service with a cache folder, over a code scene named House whose geometry the test sets.
+class NavCacheServiceTest : public EngineTest {
+ protected:
+  NavigationSystem& Install(Runtime& runtime) {
+    NavigationOptions options;
+    options.cacheFolder = folder_.Path();
+    options.collect = [this](Scene&) { return geometry_; };
+    NavigationSystem& nav = InstallNavigation(runtime, std::move(options));
+    runtime.RegisterCodeScene("House", [](Scene&) {});
+    EXPECT_TRUE(runtime.LoadNow("House"));
+    return nav;
+  }
+  // A fresh engine loads the scene again and reports where its mesh came from.
+  NavMeshOrigin OriginInAFreshRun() {
+    Runtime again(RuntimeOptions{.fixedDeltaTime = kStep, .seed = 1});
+    NavigationSystem& nav = Install(again);
+    again.Step(kStep);
+    EXPECT_TRUE(nav.ActiveMesh());
+    return nav.Origin();
+  }
+
+  ScratchFolder folder_;
+  std::filesystem::path file_ = folder_.Path() / "House.navmesh";
+  NavMeshSource geometry_ = TwoFloorHouse();
+};
+
+TEST_F(NavCacheServiceTest, BuildsOnceThenReadsTheCache) {
+  NavigationSystem& nav = Install(Rt());
+  Frames(1);
+  EXPECT_EQ(nav.Origin(), NavMeshOrigin::Built);
+  ASSERT_TRUE(std::filesystem::exists(file_));
+  EXPECT_EQ(OriginInAFreshRun(), NavMeshOrigin::Cache);
+}
+
+TEST_F(NavCacheServiceTest, AStaleCacheIsRebuiltAndReplaced) {
+  Install(Rt());
+  Frames(1);
+  geometry_.triangles[0].y -= 0.5f;  // the level changed since the cache was written
+  EXPECT_EQ(OriginInAFreshRun(), NavMeshOrigin::Built);
+  EXPECT_TRUE(NavMesh::Load(file_, geometry_.Hash()));
+}
+
+TEST_F(NavCacheServiceTest, ADamagedCacheIsRebuiltAndReplaced) {
+  Install(Rt());
+  Frames(1);
+  std::vector<char> bytes = ReadBytes(file_);
+  bytes[bytes.size() / 3] ^= 0x10;
+  WriteBytes(file_, bytes);
+  EXPECT_EQ(OriginInAFreshRun(), NavMeshOrigin::Built);
+  auto rewritten = NavMesh::Load(file_, geometry_.Hash());
+  ASSERT_TRUE(rewritten.has_value());
+  ExpectSamePaths(*rewritten, *NavMesh::Build(geometry_));
+}
+
+TEST_F(NavCacheServiceTest, ScenesWithoutAUsableNameAreNeverCached) {
+  NavigationOptions options;
+  options.cacheFolder = folder_.Path();
+  options.collect = [](Scene&) { return TwoFloorHouse(); };
+  NavigationSystem& nav = InstallNavigation(Rt(), std::move(options));
+  for (const char* name : {"", "../Escape", "a/b"}) {
+    SCOPED_TRACE(name);
+    Rt().RegisterCodeScene(name, [](Scene&) {});
+    ASSERT_TRUE(Rt().LoadNow(name));
+    ASSERT_TRUE(nav.ActiveMesh());
+    EXPECT_EQ(nav.Origin(), NavMeshOrigin::Built);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path().parent_path() / "Escape.navmesh"));
+}
+
+}  // namespace
+}  // namespace engine::testing
