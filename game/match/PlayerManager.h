@@ -1,8 +1,9 @@
 #pragma once
-// Cached lookups of the player's objects in a level. Each is found by its tag on first use and
-// found again once the cached object is gone.
+// Cached lookups of the player's objects in a level. Each is found on first use and found
+// again once the cached one is gone.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/player/ControllerEventHandler.h"
 #include "game/common/CustomSingleton.h"
 
 class PlayerManager : public CustomSingleton<PlayerManager> {
@@ -11,6 +12,9 @@ class PlayerManager : public CustomSingleton<PlayerManager> {
   engine::GameObject* PlayerCamera() { return Lookup(playerCamera_, "MainCamera"); }
   // A point inside the player used for distances, floors and lines of sight.
   engine::GameObject* Heart() { return Lookup(heart_, "Heart"); }
+  // The first-person controller's event handler anywhere in the scene; null in scenes
+  // without the controller.
+  engine::ControllerEventHandler* playerHandler();
 
  private:
   static engine::GameObject* Lookup(engine::Ref<engine::GameObject>& cache, const char* tag);
@@ -18,4 +22,5 @@ class PlayerManager : public CustomSingleton<PlayerManager> {
   engine::Ref<engine::GameObject> player_;
   engine::Ref<engine::GameObject> playerCamera_;
   engine::Ref<engine::GameObject> heart_;
+  engine::Ref<engine::ControllerEventHandler> playerHandler_;
 };

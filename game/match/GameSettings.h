@@ -1,0 +1,22 @@
+#pragma once
+// Prepares every level as it starts: the fade in from black, the volume and the look
+// sensitivity the player chose, fresh match values, the play counter and the "Start" event.
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/player/FirstPersonInput.h"
+#include "game/common/CustomSingleton.h"
+
+class GameSettings : public CustomSingleton<GameSettings> {
+ public:
+  void Start() override;
+
+  // Sets the master and playlist volumes to the music volume in force: the one the player
+  // stored, else the run's, else 0.3. The run's record takes the value, so every reader agrees.
+  static void ApplyMusicVolume();
+
+ private:
+  static void ResetMatchValues();
+  static void CountPlay();
+  // After a moment, so the controller has taken its own defaults first.
+  engine::Routine ApplySensitivity(engine::Ref<engine::FirstPersonInput> input);
+};

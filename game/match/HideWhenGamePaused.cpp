@@ -1,0 +1,29 @@
+#include "game/match/HideWhenGamePaused.h"
+
+#include "game/common/Messenger.h"
+
+void HideWhenGamePaused::Awake() {
+  Messenger::AddObserver<&HideWhenGamePaused::Hide>(Messages::PAUSE, this);
+  Messenger::AddObserver<&HideWhenGamePaused::Hide>(Messages::GHOST_VISION, this);
+  button_ = GetGameObject().GetComponent<engine::Button>();
+}
+
+void HideWhenGamePaused::OnDestroy() {
+  Messenger::RemoveObserver<&HideWhenGamePaused::Hide>(Messages::PAUSE, this);
+  Messenger::RemoveObserver<&HideWhenGamePaused::Hide>(Messages::GHOST_VISION, this);
+}
+
+void HideWhenGamePaused::Hide(bool hidden) {
+  if (engine::GameObject* object = panel.Get()) object->SetActive(!hidden);
+  for (const auto& image : images)
+    if (image) image->SetEnabled(!hidden);
+  for (const auto& object : all)
+    if (object) object->SetActive(!hidden);
+  if (engine::Text* label = text.Get()) label->SetEnabled(!hidden);
+  engine::Button* button = button_.Get();
+  if (!hidden && button && !button->Interactable()) {
+    // Switched on and off again, so a disabled button shows its disabled look once more.
+    button->SetInteractable(true);
+    button->SetInteractable(false);
+  }
+}

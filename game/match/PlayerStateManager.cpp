@@ -1,0 +1,17 @@
+#include "game/match/PlayerStateManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "game/match/ControllerPauseBridge.h"
+#include "game/match/PlayerManager.h"
+
+void PlayerStateManager::SetControllerPaused(bool paused) {
+  PlayerManager* players = PlayerManager::Instance();
+  engine::ControllerEventHandler* handler = players ? players->playerHandler() : nullptr;
+  engine::FirstPersonController* controller = handler ? ControllerPauseBridge::ControllerOf(*handler) : nullptr;
+  if (!controller) {
+    spdlog::warn("player state: no first-person controller in the scene to {}", paused ? "pause" : "resume");
+    return;
+  }
+  controller->SetPaused(paused);
+}

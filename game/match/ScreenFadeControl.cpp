@@ -1,0 +1,6 @@
+#include "game/match/ScreenFadeControl.h"
+
+float ScreenFadeControl::Darkening() const {
+  if (!IsActiveAndEnabled() || !fadeMaterial) return 0.f;
+  return fadeMaterial->GetColor().a;
+}
