@@ -62,8 +62,8 @@ void NavMeshAgent::Awake() {
   // Values read from a scene file have not been through the setters.
   speed_ = Checked("speed", speed_, NonNegative(speed_), kDefaultSpeed);
   angularSpeed_ = Checked("angular speed", angularSpeed_, NonNegative(angularSpeed_), kDefaultAngularSpeed);
-  acceleration_ = Checked("acceleration", acceleration_, NonNegative(acceleration_) && acceleration_ > 0.f,
-                          kDefaultAcceleration);
+  acceleration_ =
+      Checked("acceleration", acceleration_, NonNegative(acceleration_) && acceleration_ > 0.f, kDefaultAcceleration);
   stoppingDistance_ = Checked("stopping distance", stoppingDistance_, NonNegative(stoppingDistance_), 0.f);
 }
 
@@ -167,7 +167,8 @@ void NavMeshAgent::Halt() {
 float NavMeshAgent::RemainingDistance() const {
   if (corners_.empty()) return 0.f;
   float distance = Vector3::Distance(position_, corners_[nextCorner_]);
-  for (size_t i = nextCorner_ + 1; i < corners_.size(); ++i) distance += Vector3::Distance(corners_[i - 1], corners_[i]);
+  for (size_t i = nextCorner_ + 1; i < corners_.size(); ++i)
+    distance += Vector3::Distance(corners_[i - 1], corners_[i]);
   return distance;
 }
 

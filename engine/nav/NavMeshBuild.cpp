@@ -81,7 +81,8 @@ Soup MakeSoup(const std::vector<Vector3>& triangles, float maxSlope) {
     for (Vector3 v : {a, b, c}) soup.verts.insert(soup.verts.end(), {v.x, v.y, v.z});
   }
   if (dropped > 0) spdlog::error("navigation: {} triangles with non-finite corners are left out", dropped);
-  if (!soup.verts.empty()) rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), soup.bmin, soup.bmax);
+  if (!soup.verts.empty())
+    rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), soup.bmin, soup.bmax);
   return soup;
 }
 
@@ -193,7 +194,8 @@ unsigned char* MakeTileData(BuildLog& log, const rcConfig& cfg, const NavMeshSet
     return nullptr;
   }
   PolyMeshDetail detail(rcAllocPolyMeshDetail());
-  if (!detail || !rcBuildPolyMeshDetail(&log, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+  if (!detail ||
+      !rcBuildPolyMeshDetail(&log, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
     return nullptr;
   for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 

@@ -75,8 +75,8 @@ void PutSettings(Writer& w, const NavMeshSettings& s) {
 }
 
 bool GetSettings(Reader& r, NavMeshSettings& s) {
-  return r.Get(s.agentRadius) && r.Get(s.agentHeight) && r.Get(s.maxClimb) && r.Get(s.maxSlope) &&
-         r.Get(s.cellSize) && r.Get(s.cellHeight) && r.Get(s.tileSize);
+  return r.Get(s.agentRadius) && r.Get(s.agentHeight) && r.Get(s.maxClimb) && r.Get(s.maxSlope) && r.Get(s.cellSize) &&
+         r.Get(s.cellHeight) && r.Get(s.tileSize);
 }
 
 std::optional<std::vector<std::byte>> ReadWhole(const std::filesystem::path& file) {
@@ -176,8 +176,8 @@ std::optional<NavMesh> NavMesh::Load(const std::filesystem::path& file, uint64_t
   float origin[3] = {0.f, 0.f, 0.f};
   float tileWidth = 0.f, tileDepth = 0.f;
   int32_t maxTiles = 0, tileCount = 0;
-  if (!GetSettings(r, settings) || !r.Get(origin) || !r.Get(tileWidth) || !r.Get(tileDepth) || !r.Get(maxTiles) || !r.Get(tileCount) ||
-      tileCount < 1 || tileCount > maxTiles || !(tileWidth > 0.f) || !(tileDepth > 0.f))
+  if (!GetSettings(r, settings) || !r.Get(origin) || !r.Get(tileWidth) || !r.Get(tileDepth) || !r.Get(maxTiles) ||
+      !r.Get(tileCount) || tileCount < 1 || tileCount > maxTiles || !(tileWidth > 0.f) || !(tileDepth > 0.f))
     return refuse("has a damaged header");
   DetourMesh mesh = MakeTiledMesh(origin, tileWidth, tileDepth, maxTiles);
   if (!mesh || !AddTiles(r, tileCount, *mesh) || !r.AtEnd()) return refuse("has damaged tiles");

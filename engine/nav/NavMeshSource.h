@@ -9,13 +9,13 @@ namespace engine {
 
 // The walking agent the mesh is made for, and the voxel grid it is made at.
 struct NavMeshSettings {
-  float agentRadius = 0.4f;   // m; the mesh keeps this far from walls and ledges
-  float agentHeight = 1.8f;   // m; lower gaps are not walkable
-  float maxClimb = 0.4f;      // m; the highest step walked up or down
-  float maxSlope = 45.f;      // degrees from flat
-  float cellSize = 0.2f;      // m; horizontal voxel size
-  float cellHeight = 0.05f;   // m; vertical voxel size; surfaces read up to this much high
-  int tileSize = 512;         // cells along a side of a tile; a level smaller than that is one tile
+  float agentRadius = 0.4f;  // m; the mesh keeps this far from walls and ledges
+  float agentHeight = 1.8f;  // m; lower gaps are not walkable
+  float maxClimb = 0.4f;     // m; the highest step walked up or down
+  float maxSlope = 45.f;     // degrees from flat
+  float cellSize = 0.2f;     // m; horizontal voxel size
+  float cellHeight = 0.05f;  // m; vertical voxel size; surfaces read up to this much high
+  int tileSize = 512;        // cells along a side of a tile; a level smaller than that is one tile
 
   bool operator==(const NavMeshSettings&) const = default;
 };

@@ -23,7 +23,7 @@ int SharedPolygon(const auto& x, const auto& y) { return x.a == y.a || x.a == y.
 
 using OpenEntry = std::pair<float, int>;  // (estimated total cost, portal)
 
-// A min-heap on the estimate alone: ties need no order, and whole pairs compare slowly.
+// A min-heap on the estimate alone: ties need no order.
 constexpr auto kLater = [](const OpenEntry& x, const OpenEntry& y) { return x.first > y.first; };
 
 void Push(std::vector<OpenEntry>& open, float f, int portal) {
@@ -48,7 +48,8 @@ PortalGraph::PortalGraph(const dtNavMesh& mesh) {
   for (int i = 0; i < mesh.getMaxTiles(); ++i)
     if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) AddTile(mesh, *tile, i);
   for (int i = 0; i < mesh.getMaxTiles(); ++i)
-    if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header) AddPortals(*tile, tileBase_[static_cast<size_t>(i)]);
+    if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header)
+      AddPortals(*tile, tileBase_[static_cast<size_t>(i)]);
   LinkPolygons();
   LinkPortals();
   LabelComponents();
@@ -285,7 +286,7 @@ void PortalGraph::Unwind(int start, int lastPortal, Corridor& out) const {
   out.polygons.push_back(refs_[static_cast<size_t>(at)]);
   for (auto it = crossed.rbegin(); it != crossed.rend(); ++it) {
     const Portal& portal = portals_[static_cast<size_t>(*it)];
-    // Walking out of a its edge runs left to right; out of b, the other way.
+    // Walking out of polygon a the shared edge runs left to right; out of b, right to left.
     if (portal.a == at) {
       out.edges.emplace_back(portal.first, portal.second);
       at = portal.b;

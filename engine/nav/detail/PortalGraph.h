@@ -27,7 +27,7 @@ class PortalGraph {
   struct Corridor {
     std::vector<dtPolyRef> polygons;
     std::vector<std::pair<Vector3, Vector3>> edges;  // (left, right) seen walking through
-    bool reached = false;  // else it ends in the reachable polygon nearest the goal
+    bool reached = false;                            // else it ends in the reachable polygon nearest the goal
   };
 
   // The corridor from `start` to `end` (points `from` and `to` inside them).

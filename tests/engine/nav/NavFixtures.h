@@ -28,7 +28,7 @@ inline void AppendFloor(std::vector<Vector3>& out, float y, float x0, float x1, 
 }
 
 inline constexpr int kSteps = 15;
-inline constexpr float kRise = 0.2f;   // 15 steps climb one 3 m storey
+inline constexpr float kRise = 0.2f;  // 15 steps climb one 3 m storey
 inline constexpr float kTread = 0.3f;
 
 // Solid steps climbing towards +z from `z0` on the floor at `y`, across [x0, x1].

@@ -202,7 +202,8 @@ TEST_F(AgentTest, TurnsTowardsItsWalkOnlyWhenAskedTo) {
   NavMeshAgent& turning = MakeAgent({-9.f, 0.f, -8.f}, "Turning");
   NavMeshAgent& fixed = MakeAgent({-9.f, 0.f, -6.f}, "Fixed");
   fixed.SetUpdateRotation(false);
-  for (NavMeshAgent* agent : {&turning, &fixed}) ASSERT_TRUE(agent->SetDestination(At(*agent) + Vector3{12.f, 0.f, 0.f}));
+  for (NavMeshAgent* agent : {&turning, &fixed})
+    ASSERT_TRUE(agent->SetDestination(At(*agent) + Vector3{12.f, 0.f, 0.f}));
   Frames(60);
   EXPECT_NEAR(Vector3::Angle(turning.GetTransform().Forward(), Vector3::Right()), 0.f, 1.f);
   EXPECT_EQ(fixed.GetTransform().Rotation(), Quaternion::Identity());
@@ -212,7 +213,7 @@ TEST_F(AgentTest, TurningIsLimitedByTheAngularSpeed) {
   NavMeshAgent& agent = MakeAgent({-9.f, 0.f, -8.f});
   agent.SetAngularSpeed(90.f);
   ASSERT_TRUE(agent.SetDestination({4.f, 0.f, -8.f}));  // a right angle from facing +z
-  Frames(30);  // half a second: 45 degrees
+  Frames(30);                                           // half a second: 45 degrees
   EXPECT_NEAR(Vector3::Angle(agent.GetTransform().Forward(), Vector3::Forward()), 45.f, 2.f);
 }
 

@@ -21,12 +21,14 @@ std::vector<char> ReadBytes(const std::filesystem::path& file) {
 }
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<char>& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void ExpectSamePaths(const NavMesh& a, const NavMesh& b) {
-  const std::pair<Vector3, Vector3> trips[] = {
-      {{-5.f, 0.f, 0.f}, {-5.f, 0.f, 6.f}}, {{0.f, 0.f, -8.f}, {-5.f, kUpper, 5.f}}, {{9.f, kUpper, 9.f}, {0.f, 1.2f, 5.f}}};
+  const std::pair<Vector3, Vector3> trips[] = {{{-5.f, 0.f, 0.f}, {-5.f, 0.f, 6.f}},
+                                               {{0.f, 0.f, -8.f}, {-5.f, kUpper, 5.f}},
+                                               {{9.f, kUpper, 9.f}, {0.f, 1.2f, 5.f}}};
   for (auto [from, to] : trips) {
     const NavPath pa = a.CalculatePath(from, to), pb = b.CalculatePath(from, to);
     EXPECT_EQ(pa.status, NavPathStatus::Complete);

@@ -188,8 +188,8 @@ std::optional<NavMesh> LevelMesh::mesh_;
 // flights of stairs, by paths no longer than need be.
 TEST_F(LevelMesh, EveryFloorReachesEveryOther) {
   ASSERT_TRUE(mesh_.has_value());
-  const Vector3 rooms[] = {{7.f, 0.f, 25.f}, {52.f, 0.f, 35.f}, {22.f, 3.f, 15.f}, {52.f, 3.f, 5.f},
-                           {37.f, 6.f, 35.f}, {7.f, 6.f, 5.f}};
+  const Vector3 rooms[] = {{7.f, 0.f, 25.f}, {52.f, 0.f, 35.f}, {22.f, 3.f, 15.f},
+                           {52.f, 3.f, 5.f}, {37.f, 6.f, 35.f}, {7.f, 6.f, 5.f}};
   for (Vector3 from : rooms) {
     for (Vector3 to : rooms) {
       SCOPED_TRACE(::testing::Message() << from << " to " << to);
@@ -218,8 +218,8 @@ TEST(NavMeshBuild, FloorsFacingEitherWayAreWalkable) {
 TEST(NavMeshBuild, SteepAndLowPlacesAreNotWalkable) {
   NavMeshSource steep;  // a 60 degree ramp
   const float rise = 10.f * std::tan(60.f * kDeg2Rad);
-  steep.triangles = {{0.f, 0.f, 0.f}, {0.f, rise, 10.f}, {10.f, rise, 10.f}, {0.f, 0.f, 0.f}, {10.f, rise, 10.f},
-                     {10.f, 0.f, 0.f}};
+  steep.triangles = {{0.f, 0.f, 0.f}, {0.f, rise, 10.f},  {10.f, rise, 10.f},
+                     {0.f, 0.f, 0.f}, {10.f, rise, 10.f}, {10.f, 0.f, 0.f}};
   EXPECT_FALSE(NavMesh::Build(steep));
 
   NavMeshSource crawlSpace;  // 1.2 m under a ceiling, lower than an agent
