@@ -13,6 +13,14 @@ std::optional<T> ParseNumber(const std::string& text) {
   return value;
 }
 
+// The flags that take a file or folder.
+std::filesystem::path* PathFlag(LaunchOptions& options, const std::string& flag) {
+  if (flag == "--data-dir") return &options.dataDir;
+  if (flag == "--log") return &options.logFile;
+  if (flag == "--play") return &options.playFile;
+  return nullptr;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -25,6 +33,8 @@ const char* UsageText() {
          "  --set FIELD=VALUE    set a session value before the first scene (repeatable)\n"
          "  --data-dir DIR       the player's data folder (preferences and saves)\n"
          "  --log FILE           write the event log, one JSON object a line\n"
+         "  --play FILE          play a script: one action a line (wait, walk-to, look-at, tap,\n"
+         "                       press, key, set, expect-scene, quit), '#' starts a comment\n"
          "  --help               this text\n"
          "exit codes: 0 done, 2 bad arguments or a scene that cannot load, 3 a failed play script\n";
 }
@@ -80,10 +90,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-    } else if (flag == "--data-dir" || flag == "--log") {
+    } else if (std::filesystem::path* path = PathFlag(options, flag)) {
       auto v = value();
       if (!v) return std::nullopt;
-      (flag == "--log" ? options.logFile : options.dataDir) = *v;
+      *path = *v;
     } else {
       error = "unknown argument '" + flag + "'";
       return std::nullopt;

@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
   std::filesystem::path dataDir;            // empty: the default data folder
   std::filesystem::path logFile;            // empty: no event log
+  std::filesystem::path playFile;           // empty: no play script
 };
 
 // Parses argv[1..]; on a bad argument returns nothing and says why in `error`.

@@ -6,20 +6,36 @@
 #include <cstdlib>
 
 #include "app/DemoNarrator.h"
+#include "app/PlayRunner.h"
+#include "app/PlayScript.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioFields.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/RegisterInputComponents.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/player/FirstPersonController.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/common/GameSession.h"
 #include "game/common/MessengerSubsystem.h"
 #include "game/common/RegisterCommonComponents.h"
+#include "game/world/RegisterWorldComponents.h"
 
 namespace {
 
@@ -37,17 +53,77 @@ std::filesystem::path GeneratedContentFolder() {
   return HORROR_GENERATED_CONTENT_DIR;
 }
 
-int Fail(const std::string& message) {
+constexpr int kPlayScriptFailed = 3;
+
+int Fail(const std::string& message, int exitCode = 2) {
   std::fprintf(stderr, "horror: %s\n", message.c_str());
   engine::EventLog::Error(message);
-  return 2;
+  return exitCode;
+}
+
+// The layers scenes name besides the built-in ones.
+void DefineLayers() {
+  engine::LayerMask::Define(8, "Interactable");
+  engine::LayerMask::Define(9, "LocalPlayer");
+  engine::LayerMask::Define(10, "Enemy");
 }
 
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   engine::RegisterAudioComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterNavComponents(registry);
+  engine::RegisterInputComponents(registry);
+  engine::RegisterUiComponents(registry);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterPlayerComponents(registry);
   RegisterCommonComponents(registry);
+  RegisterWorldComponents(registry);
   DemoNarrator::Register(registry);
+}
+
+// Physics, navigation, input, the interface's event system and the headless renderer; the
+// scripted input is where play scripts put their touches and keys.
+engine::ScriptedInput& InstallServices(engine::Runtime& runtime) {
+  engine::InstallPhysics(runtime);
+  engine::NavigationOptions navigation;
+  navigation.cacheFolder = GeneratedContentFolder() / "scenes";
+  navigation.skipLayers = engine::LayerMask::GetMask({"LocalPlayer", "Enemy"});  // bodies that move
+  // The player's own radius on a grid fine enough to keep the maps' one-metre doorways open, and
+  // no climb the character controller cannot step up.
+  navigation.settings.agentRadius = 0.3f;
+  navigation.settings.cellSize = 0.15f;
+  navigation.settings.maxClimb = 0.3f;
+  engine::InstallNavigation(runtime, std::move(navigation));
+  auto& script = engine::InputSystem::Install(runtime).AddSource<engine::ScriptedInput>();
+  engine::EventSystem::Install(runtime);
+  engine::RenderAssets::SetContentFolder(ContentFolder());
+  runtime.AddSubsystem(std::make_unique<engine::NullRenderer>());
+  return script;
+}
+
+// The script of --play, checked whole before the run; nothing when there is none. A file that
+// cannot be read is a bad argument, a bad line a failed script.
+std::optional<PlayScript> LoadPlayScript(const std::filesystem::path& file, int& exitCode) {
+  if (file.empty()) return std::nullopt;
+  const auto text = ReadPlayScriptFile(file);
+  if (!text) {
+    exitCode = Fail("cannot read the play script " + file.string());
+    return std::nullopt;
+  }
+  std::string error;
+  auto script = ParsePlayScript(*text, error);
+  if (!script) exitCode = Fail("play script " + file.string() + ": " + error, kPlayScriptFailed);
+  return script;
+}
+
+int PlayOutcome(PlayRunner& runner, const std::filesystem::path& file) {
+  runner.RunEnded();
+  if (!runner.Failure()) {
+    spdlog::info("play script {} done", file.string());
+    return 0;
+  }
+  return Fail("play script " + file.string() + ": " + *runner.Failure(), kPlayScriptFailed);
 }
 
 }  // namespace
@@ -69,6 +145,8 @@ int RunGame(const LaunchOptions& options) {
     runtime.AddSubsystem(std::make_unique<MessengerSubsystem>());
     engine::InstallAudio(runtime, options.headless ? engine::AudioMode::Headless : engine::AudioMode::Device,
                          {.contentFolder = ContentFolder()});
+    DefineLayers();
+    engine::ScriptedInput& script = InstallServices(runtime);
     RegisterComponents();
     engine::Localization::Load(ContentFolder() / "localization");
     engine::SceneManager::SetSource(
@@ -81,6 +159,10 @@ int RunGame(const LaunchOptions& options) {
         break;
       }
     }
+    std::optional<PlayScript> play = exitCode == 0 ? LoadPlayScript(options.playFile, exitCode) : std::nullopt;
+    PlayRunner* runner = nullptr;
+    if (play)
+      runner = &static_cast<PlayRunner&>(runtime.AddSubsystem(std::make_unique<PlayRunner>(std::move(*play), script)));
     const std::string first = options.scene.empty() ? kStartupScene : options.scene;
     if (exitCode == 0 && !engine::SceneManager::Exists(first)) exitCode = Fail("there is no scene named '" + first + "'");
     if (exitCode == 0 && !runtime.LoadNow(first)) exitCode = Fail("the scene '" + first + "' cannot be loaded");
@@ -89,6 +171,7 @@ int RunGame(const LaunchOptions& options) {
       if (!options.headless) spdlog::info("there is no window yet: running headless");
       while (!runtime.IsQuitting() && (!options.seconds || runtime.GetClock().time < *options.seconds - 1e-9))
         runtime.Step(options.step);
+      if (runner) exitCode = PlayOutcome(*runner, options.playFile);
     }
   }
   engine::PlayerPrefs::Bind(nullptr);

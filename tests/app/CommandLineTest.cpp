@@ -13,7 +13,8 @@ std::optional<LaunchOptions> Parse(std::vector<std::string> args, std::string* e
 
 TEST(CommandLineTest, ReadsEveryFlag) {
   auto o = Parse({"--headless", "--scene", "Mansion", "--seconds", "5", "--step", "0.02", "--seed", "42", "--set",
-                  "difficulty=Casual", "--set", "enemy=Charlie", "--data-dir", "/tmp/d", "--log", "/tmp/l.jsonl"});
+                  "difficulty=Casual", "--set", "enemy=Charlie", "--data-dir", "/tmp/d", "--log", "/tmp/l.jsonl",
+                  "--play", "tests/e2e/walk.play"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->scene, "Mansion");
@@ -24,6 +25,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o->sets[1], (std::pair<std::string, std::string>{"enemy", "Charlie"}));
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->logFile, "/tmp/l.jsonl");
+  EXPECT_EQ(o->playFile, "tests/e2e/walk.play");
 }
 
 TEST(CommandLineTest, DefaultsNeedNoFlags) {
@@ -50,6 +52,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--set", "difficulty"}, "FIELD=VALUE"},
       {{"--set", "=Casual"}, "FIELD=VALUE"},
       {{"--fly"}, "unknown argument '--fly'"},
+      {{"--play"}, "--play needs a value"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,0 +1,52 @@
+#pragma once
+// A play script (--play FILE): one action a line, '#' starts a comment.
+//
+//   wait 2                     seconds of real time, so a paused game does not hang it
+//   walk-to name:MoneyBag_0_3  along the navigation mesh, through the player's controller
+//   look-at tag:MoneyBag       the nearest active object with that tag
+//   tap path:Storey0/Piano     a touch on its screen point; the interaction cast decides
+//   press HUD/Pause            a button, toggle or slider by its object path
+//   key Escape                 pressed and released
+//   set difficulty=Casual      a session field
+//   expect-scene Mansion within 5
+//   quit
+//
+// Every line is checked before anything runs, so a typo near the end wastes no run.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+
+enum class PlayVerb { Wait, WalkTo, LookAt, Tap, Press, Key, Set, ExpectScene, Quit };
+
+enum class PlayTargetKind { Name, Path, Tag };
+
+struct PlayTarget {
+  PlayTargetKind kind = PlayTargetKind::Name;
+  std::string value;
+};
+
+struct PlayAction {
+  int line = 0;
+  std::string text;  // the line as written, without its comment
+  PlayVerb verb = PlayVerb::Quit;
+  PlayTarget target;             // walk-to, look-at, tap
+  std::string name;              // press: the object path; set: the field; expect-scene: the scene
+  std::string value;             // set
+  double seconds = 0.0;          // wait
+  std::optional<double> within;  // expect-scene: how long it may take
+  engine::KeyCode key = engine::KeyCode::None;
+};
+
+struct PlayScript {
+  std::vector<PlayAction> actions;
+};
+
+// Nothing for a script with a bad line; `error` then says "line N: why".
+std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& error);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadPlayScriptFile(const std::filesystem::path& file);

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "app/PlayScript.h"
+
+namespace {
+
+PlayScript Parsed(std::string_view text) {
+  std::string error;
+  auto script = ParsePlayScript(text, error);
+  EXPECT_TRUE(script) << error;
+  return script ? *script : PlayScript{};
+}
+
+TEST(PlayScriptTest, ReadsEveryActionWithItsLine) {
+  const PlayScript script = Parsed(
+      "# a walk through the house\n"
+      "\n"
+      "wait 1.5\n"
+      "walk-to name:MoneyBag_0_3   # the first bag\n"
+      "look-at path:Storey0/Piano\n"
+      "tap tag:MoneyBag\n"
+      "press HUD/Pause Button\n"
+      "key escape\n"
+      "set difficulty = Casual\n"
+      "expect-scene Mansion within 5\n"
+      "expect-scene Win\n"
+      "quit\n");
+  ASSERT_EQ(script.actions.size(), 10u);
+  const auto& a = script.actions;
+  EXPECT_EQ(a[0].verb, PlayVerb::Wait);
+  EXPECT_EQ(a[0].line, 3);
+  EXPECT_DOUBLE_EQ(a[0].seconds, 1.5);
+  EXPECT_EQ(a[1].verb, PlayVerb::WalkTo);
+  EXPECT_EQ(a[1].text, "walk-to name:MoneyBag_0_3") << "the comment is not part of the action";
+  EXPECT_EQ(a[1].target.kind, PlayTargetKind::Name);
+  EXPECT_EQ(a[1].target.value, "MoneyBag_0_3");
+  EXPECT_EQ(a[2].target.kind, PlayTargetKind::Path);
+  EXPECT_EQ(a[2].target.value, "Storey0/Piano");
+  EXPECT_EQ(a[3].verb, PlayVerb::Tap);
+  EXPECT_EQ(a[3].target.kind, PlayTargetKind::Tag);
+  EXPECT_EQ(a[4].name, "HUD/Pause Button") << "paths may hold spaces";
+  EXPECT_EQ(a[5].key, engine::KeyCode::Escape);
+  EXPECT_EQ(a[6].name, "difficulty");
+  EXPECT_EQ(a[6].value, "Casual");
+  EXPECT_EQ(a[7].name, "Mansion");
+  EXPECT_EQ(a[7].within, 5.0);
+  EXPECT_FALSE(a[8].within);
+  EXPECT_EQ(a[9].verb, PlayVerb::Quit);
+  EXPECT_EQ(a[9].line, 12);
+}
+
+TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump", "line 1: there is no action 'jump'"},
+      {"wait\n", "line 1: wait takes a number of seconds, not ''"},
+      {"quit\nwait soon", "line 2: wait takes a number of seconds, not 'soon'"},
+      {"wait -1", "not '-1'"},
+      {"wait nan", "not 'nan'"},
+      {"walk-to Bag", "walk-to takes name:NAME, path:A/B/C or tag:TAG, not 'Bag'"},
+      {"tap name:", "tap takes name:NAME"},
+      {"look-at", "look-at takes name:NAME"},
+      {"press", "press takes the object path"},
+      {"key Hyperspace", "there is no key named 'Hyperspace'"},
+      {"set difficulty", "set takes FIELD=VALUE, not 'difficulty'"},
+      {"set =Casual", "set takes FIELD=VALUE"},
+      {"expect-scene", "expect-scene takes a scene name"},
+      {"expect-scene Win after 3", "expect-scene takes NAME [within S], not 'Win after 3'"},
+      {"expect-scene Win within", "expect-scene takes NAME [within S]"},
+      {"quit now", "quit takes nothing, not 'now'"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParsePlayScript(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+  }
+}
+
+TEST(PlayScriptTest, AnEmptyScriptHasNoActions) { EXPECT_TRUE(Parsed("# nothing to do\n\n   \n").actions.empty()); }
+
+}  // namespace
