@@ -27,6 +27,9 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/ObscuredPrefs.h"
+#include "engine/storage/ObscuredStore.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -35,6 +38,8 @@
 #include "game/common/GameSession.h"
 #include "game/common/MessengerSubsystem.h"
 #include "game/common/RegisterCommonComponents.h"
+#include "game/economy/RegisterEconomyComponents.h"
+#include "game/match/RegisterMatchComponents.h"
 #include "game/world/RegisterWorldComponents.h"
 
 namespace {
@@ -78,6 +83,8 @@ void RegisterComponents() {
   engine::RegisterRenderComponents(registry);
   engine::RegisterPlayerComponents(registry);
   RegisterCommonComponents(registry);
+  RegisterEconomyComponents(registry);
+  RegisterMatchComponents(registry);
   RegisterWorldComponents(registry);
   DemoNarrator::Register(registry);
 }
@@ -138,6 +145,12 @@ int RunGame(const LaunchOptions& options) {
     engine::EventLog::Write("pref", {{"key", key}, {"value", value}});
   });
   engine::PlayerPrefs::Bind(&preferences);
+  // The key of the enciphered values: a setting when given, else the one made at the first run.
+  const char* key = std::getenv("HORROR_OBSCURED_KEY");
+  engine::ObscuredStore obscured =
+      engine::ObscuredStore::Open(dataDir, key && *key ? std::optional<std::string_view>(key) : std::nullopt);
+  engine::ObscuredPrefs::Bind(&obscured);
+  engine::SaveFiles::Bind(dataDir);
 
   int exitCode = 0;
   {
@@ -174,6 +187,8 @@ int RunGame(const LaunchOptions& options) {
       if (runner) exitCode = PlayOutcome(*runner, options.playFile);
     }
   }
+  engine::SaveFiles::Bind(std::nullopt);
+  engine::ObscuredPrefs::Bind(nullptr);
   engine::PlayerPrefs::Bind(nullptr);
   engine::EventLog::Close();
   return exitCode;
