@@ -8,9 +8,12 @@
 #include "app/DemoNarrator.h"
 #include "app/PlayRunner.h"
 #include "app/PlayScript.h"
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/RegisterAnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioFields.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentFolder.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
@@ -47,10 +50,7 @@ namespace {
 constexpr const char* kStartupScene = "Demo";
 constexpr const char* kPreferencesFile = "preferences.json";
 
-std::filesystem::path ContentFolder() {
-  if (const char* env = std::getenv("HORROR_CONTENT_DIR"); env && *env) return env;
-  return HORROR_DEFAULT_CONTENT_DIR;
-}
+std::filesystem::path ContentFolder() { return engine::ContentFolderFromEnvironment(HORROR_DEFAULT_CONTENT_DIR); }
 
 // The maps written from floor plans at build time.
 std::filesystem::path GeneratedContentFolder() {
@@ -82,6 +82,7 @@ void RegisterComponents() {
   engine::RegisterUiComponents(registry);
   engine::RegisterRenderComponents(registry);
   engine::RegisterPlayerComponents(registry);
+  engine::RegisterAnimComponents(registry);
   RegisterCommonComponents(registry);
   RegisterEconomyComponents(registry);
   RegisterMatchComponents(registry);
@@ -105,6 +106,7 @@ engine::ScriptedInput& InstallServices(engine::Runtime& runtime) {
   auto& script = engine::InputSystem::Install(runtime).AddSource<engine::ScriptedInput>();
   engine::EventSystem::Install(runtime);
   engine::RenderAssets::SetContentFolder(ContentFolder());
+  engine::AnimationAssets::SetContentFolder(ContentFolder());
   runtime.AddSubsystem(std::make_unique<engine::NullRenderer>());
   return script;
 }

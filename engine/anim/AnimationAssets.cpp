@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ContentFolder.h"
 #include "engine/core/JsonRead.h"
 
 namespace engine {
@@ -18,13 +19,8 @@ namespace {
 
 using nlohmann::json;
 
-std::filesystem::path DefaultFolder() {
-  if (const char* env = std::getenv("HORROR_CONTENT_DIR"); env && *env) return env;
-  return "content";
-}
-
 struct Store {
-  std::filesystem::path folder = DefaultFolder();
+  std::filesystem::path folder = ContentFolderFromEnvironment();
   // Failures are kept too (as null), so a missing file is reported once.
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
   std::map<std::string, std::shared_ptr<const ClipSet>, std::less<>> clips;

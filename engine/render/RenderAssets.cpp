@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ContentFolder.h"
 #include "engine/core/JsonRead.h"
 #include "engine/render/Material.h"
 
@@ -16,13 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-std::filesystem::path DefaultFolder() {
-  if (const char* env = std::getenv("HORROR_CONTENT_DIR"); env && *env) return env;
-  return "content";
-}
-
 struct Store {
-  std::filesystem::path folder = DefaultFolder();
+  std::filesystem::path folder = ContentFolderFromEnvironment();
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
   // Null for a shader without a readable file, so that it is looked for once.
   std::map<std::string, std::unique_ptr<ShaderInfo>, std::less<>> shaders;
