@@ -180,12 +180,12 @@ TEST_F(NullRendererTest, GlobalValuesAndKeywordsReachShadersBehindMaterialsAndBl
   Shader::SetGlobalFloat(Shader::PropertyToID("_Cutout"), 0.7f);
   Shader::SetGlobalColor("_FalloffColor", {0.2f, 0.f, 0.f, 1.f});
   Shader::SetGlobalVector("_WorldSpaceLightPos0X", {1.f, 2.f, 3.f, 1.f});
-  Shader::SetGlobalMatrix("unity_WorldToLightX", Matrix4x4::TRS({1.f, 0.f, 0.f}, {}, Vector3::One()));
+  Shader::SetGlobalMatrix("_WorldToLight", Matrix4x4::TRS({1.f, 0.f, 0.f}, {}, Vector3::One()));
   Shader::SetGlobalTexture("_LightTexture0X", "cookie");
   EXPECT_EQ(Shader::GetGlobalFloat("_FalloffFactor"), 0.1f);
   EXPECT_EQ(Shader::GetGlobalColor("_FalloffColor"), (Color{0.2f, 0.f, 0.f, 1.f}));
   EXPECT_EQ(Shader::GetGlobalVector("_WorldSpaceLightPos0X"), (Vector4{1.f, 2.f, 3.f, 1.f}));
-  EXPECT_EQ(Shader::GetGlobalMatrix("unity_WorldToLightX")->MultiplyPoint({}), (Vector3{1.f, 0.f, 0.f}));
+  EXPECT_EQ(Shader::GetGlobalMatrix("_WorldToLight")->MultiplyPoint({}), (Vector3{1.f, 0.f, 0.f}));
   EXPECT_EQ(Shader::GetGlobalTexture("_LightTexture0X"), "cookie");
 
   Shader::EnableKeyword("TURN_OFF_FALLOFF");
