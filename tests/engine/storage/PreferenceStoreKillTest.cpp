@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <thread>
 
 #include "StorageTestSupport.h"
 #include "engine/storage/PreferenceStore.h"
@@ -28,7 +25,8 @@ std::string Payload(int step) {
 
 // Runs in the forked child until it is killed: each step saves twice, so a complete
 // state has `payload` for `step` or for the step before.
-[[noreturn]] void WriteForever(const std::filesystem::path& file, int readyFd) {
+template <class Ready>
+[[noreturn]] void WriteForever(const std::filesystem::path& file, Ready ready) {
   PreferenceStore store(file);
   int step = store.GetInt("step");
   bool signalled = false;
@@ -37,27 +35,10 @@ std::string Payload(int step) {
     store.SetInt("step", step);
     store.SetString("payload", Payload(step));
     if (!signalled) {
-      char byte = 1;
-      if (::write(readyFd, &byte, 1) != 1) ::_exit(1);
+      ready();
       signalled = true;
     }
   }
-}
-
-pid_t StartWriter(const std::filesystem::path& file) {
-  int fds[2];
-  if (::pipe(fds) != 0) return -1;
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    WriteForever(file, fds[1]);
-  }
-  ::close(fds[1]);
-  char byte = 0;
-  // Wait until the child has saved at least one whole step.
-  ssize_t got = pid > 0 ? ::read(fds[0], &byte, 1) : -1;
-  ::close(fds[0]);
-  return got == 1 ? pid : -1;
 }
 
 TEST(PreferenceStoreKillTest, KillingAWriterAtAnyMomentLeavesACompleteEarlierState) {
@@ -72,13 +53,9 @@ TEST(PreferenceStoreKillTest, KillingAWriterAtAnyMomentLeavesACompleteEarlierSta
   int lastStep = 0;
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    pid_t pid = StartWriter(file);
+    pid_t pid = test::StartWriterProcess([&](auto ready) { WriteForever(file, ready); });
     ASSERT_GT(pid, 0) << "the writer did not start";
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    ASSERT_EQ(::kill(pid, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
+    ASSERT_TRUE(test::KillWriterAfter(pid, std::chrono::microseconds(delayMicroseconds(random))));
 
     auto document = nlohmann::json::parse(ReadFile(file), nullptr, false);
     ASSERT_FALSE(document.is_discarded()) << "the file does not parse after the kill";

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::test {
@@ -82,5 +87,37 @@ class LogCapture {
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
   std::shared_ptr<spdlog::logger> previous_;
 };
+
+// Forks a child that runs `body` until it is killed. `body` calls the `ready` it is given once
+// it has saved a whole state; only then does this return the child's pid (-1 when it failed).
+template <class Body>
+pid_t StartWriterProcess(Body body) {
+  int fds[2];
+  if (::pipe(fds) != 0) return -1;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    body([fd = fds[1]] {
+      char byte = 1;
+      if (::write(fd, &byte, 1) != 1) ::_exit(1);
+    });
+    ::_exit(1);
+  }
+  ::close(fds[1]);
+  char byte = 0;
+  ssize_t got = pid > 0 ? ::read(fds[0], &byte, 1) : -1;
+  ::close(fds[0]);
+  return got == 1 ? pid : -1;
+}
+
+// Kills the writer after `pause` and reaps it; fails unless the kill is what ended it.
+inline ::testing::AssertionResult KillWriterAfter(pid_t pid, std::chrono::microseconds pause) {
+  std::this_thread::sleep_for(pause);
+  if (::kill(pid, SIGKILL) != 0) return ::testing::AssertionFailure() << "kill failed";
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return ::testing::AssertionFailure() << "waitpid failed";
+  if (!WIFSIGNALED(status)) return ::testing::AssertionFailure() << "the writer ended on its own, status " << status;
+  return ::testing::AssertionSuccess();
+}
 
 }  // namespace engine::test
