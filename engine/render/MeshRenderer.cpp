@@ -21,9 +21,9 @@ MeshRenderer& MeshRenderer::CreatePrimitive(PrimitiveType type, std::string name
   return renderer;
 }
 
-std::optional<PrimitiveType> MeshRenderer::Primitive() const {
+std::optional<PrimitiveType> MeshRenderer::PrimitiveNamed(std::string_view meshName) {
   for (size_t i = 0; i < kPrimitiveNames.size(); ++i)
-    if (mesh == kPrimitiveNames[i]) return static_cast<PrimitiveType>(i);
+    if (meshName == kPrimitiveNames[i]) return static_cast<PrimitiveType>(i);
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,7 +22,8 @@ class MeshRenderer final : public Component {
 
   // A new object drawing the primitive with the default material.
   static MeshRenderer& CreatePrimitive(PrimitiveType type, std::string name = "");
-  std::optional<PrimitiveType> Primitive() const;
+  std::optional<PrimitiveType> Primitive() const { return PrimitiveNamed(mesh); }
+  static std::optional<PrimitiveType> PrimitiveNamed(std::string_view meshName);
 
   // Slot 0's shared material (the default material when there are no slots).
   std::shared_ptr<Material> SharedMaterial() const;

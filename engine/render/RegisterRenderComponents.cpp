@@ -4,10 +4,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderSettings.h"
 
 template <>
 struct engine::EnumNames<engine::CameraClearFlags> {
   static constexpr std::array names{"Skybox", "SolidColor", "Depth", "Nothing"};
+};
+
+template <>
+struct engine::EnumNames<engine::FogMode> {
+  static constexpr std::array names{"Linear", "Exponential", "ExponentialSquared"};
 };
 
 template <>
@@ -51,6 +57,16 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<MeshRenderer>("MeshRenderer")
       .Field("mesh", &MeshRenderer::mesh)
       .Field("materials", &MeshRenderer::materials);
+  registry.Register<SceneRenderSettings>("SceneRenderSettings")
+      .Field("fog", &SceneRenderSettings::fog)
+      .Field("fogColor", &SceneRenderSettings::fogColor)
+      .Field("fogMode", &SceneRenderSettings::fogMode)
+      .Field("fogDensity", &SceneRenderSettings::fogDensity)
+      .Field("fogStartDistance", &SceneRenderSettings::fogStartDistance)
+      .Field("fogEndDistance", &SceneRenderSettings::fogEndDistance)
+      .Field("ambientLight", &SceneRenderSettings::ambientLight)
+      .Field("ambientIntensity", &SceneRenderSettings::ambientIntensity)
+      .Field("skybox", &SceneRenderSettings::skybox);
 }
 
 }  // namespace engine

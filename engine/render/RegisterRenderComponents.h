@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentRegistry;
 
-// Camera, Light and MeshRenderer, with the fields scene files may set.
+// Camera, Light, MeshRenderer and SceneRenderSettings, with the fields scene files may set.
 void RegisterRenderComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -43,6 +43,8 @@ struct CameraRecord {
   std::string replacementShader;                // as the camera asked, or empty
   std::string replacementTag;
   std::vector<DrawRecord> draws;
+  // Full-screen quads over the camera's view, drawn after its draws in order, blended by alpha.
+  std::vector<Color> overlays;
 
   const DrawRecord* Find(std::string_view objectName) const;
 };
@@ -53,6 +55,10 @@ struct LightRecord {
   LightType type = LightType::Point;
   Color color;
   float intensity = 0.f;
+  Vector3 position;
+  Vector3 direction{0.f, 0.f, 1.f};  // where it shines: spot and directional lights
+  float range = 0.f;
+  float spotAngle = 0.f;
 };
 
 struct RenderFrame {

@@ -105,6 +105,8 @@ void Renderer::Add(MeshRenderer& renderer) { AddOnce(meshRenderers_, renderer); 
 void Renderer::Remove(MeshRenderer& renderer) { RemoveFrom(meshRenderers_, renderer); }
 void Renderer::Add(Light& light) { AddOnce(lights_, light); }
 void Renderer::Remove(Light& light) { RemoveFrom(lights_, light); }
+void Renderer::Add(CameraOverlay& overlay) { AddOnce(overlays_, overlay); }
+void Renderer::Remove(CameraOverlay& overlay) { RemoveFrom(overlays_, overlay); }
 
 void Renderer::RequestCapture(const Object& requester, std::function<void(Texture2D)> callback, int superSize) {
   captures_.push_back({requester.LifetimeToken(), std::move(callback), std::max(1, superSize)});
@@ -127,8 +129,11 @@ RenderFrame Renderer::BuildFrame() {
     return aTarget != bTarget ? aTarget : a->depth < b->depth;
   });
   for (Camera* camera : order) frame.cameras.push_back(Describe(*camera));
-  for (Light* light : lights_)
-    frame.lights.push_back({light, light->GetGameObject().Name(), light->type, light->color, light->intensity});
+  for (Light* light : lights_) {
+    const Transform& t = light->GetTransform();
+    frame.lights.push_back({light, light->GetGameObject().Name(), light->type, light->color, light->intensity,
+                            t.Position(), t.Forward(), light->range, light->spotAngle});
+  }
   frame.settings = settings_;
   frame.lightmaps = lightmaps_;
   frame.globals = globals_.values;
@@ -147,6 +152,7 @@ CameraRecord Renderer::Describe(Camera& camera) {
                       camera.targetTexture,
                       camera.ReplacementShader(),
                       camera.ReplacementTag(),
+                      {},
                       {}};
   if (camera.targetTexture) camera.targetTexture->MarkInUse();
   const ShaderInfo* replacement = nullptr;
@@ -166,6 +172,10 @@ CameraRecord Renderer::Describe(Camera& camera) {
     if (draw.slots.empty()) continue;
     renderer->GetPropertyBlock(draw.block);
     record.draws.push_back(std::move(draw));
+  }
+  for (const CameraOverlay* overlay : overlays_) {
+    if (&overlay->GetGameObject() != &camera.GetGameObject()) continue;
+    if (auto color = overlay->OverlayColor()) record.overlays.push_back(*color);
   }
   return record;
 }

@@ -15,6 +15,7 @@
 
 #include "engine/core/LogOnce.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/CameraOverlay.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderProperties.h"
@@ -50,12 +51,15 @@ class Renderer : public Subsystem {
   const std::vector<Camera*>& Cameras() const { return cameras_; }
   const std::vector<MeshRenderer*>& MeshRenderers() const { return meshRenderers_; }
   const std::vector<Light*>& Lights() const { return lights_; }
+  const std::vector<CameraOverlay*>& Overlays() const { return overlays_; }
   void Add(Camera& camera);
   void Remove(Camera& camera);
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
   void Add(Light& light);
   void Remove(Light& light);
+  void Add(CameraOverlay& overlay);
+  void Remove(CameraOverlay& overlay);
 
   GlobalShaderState& Globals() { return globals_; }
   RenderSettings& Settings() { return settings_; }
@@ -92,6 +96,7 @@ class Renderer : public Subsystem {
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<Light*> lights_;
+  std::vector<CameraOverlay*> overlays_;
   GlobalShaderState globals_;
   RenderSettings settings_;
   LightmapSettings lightmaps_;

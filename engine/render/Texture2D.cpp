@@ -24,6 +24,15 @@ struct StbiFree {
 Texture2D::Texture2D(int width, int height, std::vector<uint8_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
+std::optional<Texture2D> Texture2D::FromPixels(int width, int height, std::vector<uint8_t> pixels) {
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels) {
+    spdlog::error("a picture of {}x{} cannot hold {} bytes of pixels", width, height, pixels.size());
+    return std::nullopt;
+  }
+  return Texture2D(width, height, std::move(pixels));
+}
+
 std::optional<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {

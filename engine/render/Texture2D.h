@@ -22,6 +22,9 @@ class Texture2D {
   static std::optional<Texture2D> LoadFile(const std::filesystem::path& file);
   // The bytes of a PNG, JPEG, BMP, TGA or GIF file; `what` names it in the log.
   static std::optional<Texture2D> Decode(std::span<const uint8_t> bytes, std::string_view what);
+  // Pixels made in memory (a glyph atlas, a generated picture): width * height * 4 bytes, sides
+  // from 1 to kMaxSize; anything else is logged and refused.
+  static std::optional<Texture2D> FromPixels(int width, int height, std::vector<uint8_t> pixels);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

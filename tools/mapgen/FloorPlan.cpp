@@ -55,7 +55,10 @@ std::optional<FloorPlan> ReadFloorPlan(const std::filesystem::path& file) {
     } else if (key == "base" || key == "templates") {
       std::string name;
       words >> name;
-      (key == "base" ? plan.base : plan.templates) = file.parent_path() / name;
+      if (key == "base")
+        plan.bases.push_back(file.parent_path() / name);
+      else
+        plan.templates = file.parent_path() / name;
     } else if (key == "storey") {
       Storey s;
       std::string at;

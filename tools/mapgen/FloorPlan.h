@@ -5,7 +5,8 @@
 //   map Mansion
 //   cell 1.0                 metres a cell
 //   wall-height 3.6
-//   base Mansion.base.json   hand-made objects added to the scene (player rig, managers, ...)
+//   base Mansion.base.json   hand-made objects added to the scene (player rig, managers, ...);
+//                            one line per file, their objects in the order of the lines
 //   templates markers.json   what each marker and each piece of geometry becomes
 //   storey 0 at 0.0          a storey's floor height in metres, then its rows, north first
 //   #####
@@ -15,7 +16,8 @@
 //
 // Cells: '#' wall, '.' floor, ' ' nothing, 'o' a hole in the floor (a stairwell), '>' '<' '^' 'v'
 // a flight of stairs climbing east, west, north or south to the storey above; any other
-// character is a marker standing on a floor cell, made from its template.
+// character is a marker standing on a floor cell, made from its template. A flight needs walls
+// at both sides on its storey and the one above, a floor at its foot and one to land on.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,7 +39,7 @@ struct FloorPlan {
   std::string name;
   float cell = 1.f;
   float wallHeight = 3.f;
-  std::filesystem::path base;
+  std::vector<std::filesystem::path> bases;
   std::filesystem::path templates;
   std::vector<Storey> storeys;
 };

@@ -18,6 +18,13 @@ struct Box {
   float x0, y0, z0, x1, y1, z1;  // world corners, min then max
 };
 
+// A flight climbing (dx, dz) from its lowest cell (x, z).
+struct Flight {
+  int x = 0, z = 0;
+  int dx = 0, dz = 0;
+  int length = 0;  // cells
+};
+
 bool IsStair(char c) { return c == '>' || c == '<' || c == '^' || c == 'v'; }
 bool IsWalkable(char c) { return c != ' ' && c != '#' && c != 'o'; }
 
@@ -107,6 +114,8 @@ class Writer {
   }
 
   bool Stairs(const mapgen::Storey& s, const mapgen::Storey* above, json& out);
+  // The steps of a flight rising from `bottom` to `top`.
+  bool Steps(float bottom, float top, const Flight& f, json& out);
   bool Markers(const mapgen::Storey& s, json& out);
 
   const FloorPlan& plan_;
@@ -114,6 +123,31 @@ class Writer {
   int depth_ = 0;
   std::map<std::string, int> count_;
 };
+
+// The navigation mesh keeps a flight only when it is walled at both sides, on its storey and on
+// the one above: an open side is a ledge, and the ledge and the agent's radius eat a one-metre
+// flight whole. It is entered from a floor at its foot and left onto a floor at its top.
+void WarnOfBadFlight(const mapgen::Storey& s, const mapgen::Storey& above, const Flight& f) {
+  bool open = false;
+  for (int i = 0; i < f.length; ++i) {
+    const int cx = f.x + f.dx * i, cz = f.z + f.dz * i;
+    if (above.At(cx, cz) != 'o' && above.At(cx, cz) != ' ')
+      std::fprintf(stderr, "mapgen: warning: no stairwell above the stairs at column %d, row %d\n", cx, cz);
+    for (int side : {-1, 1}) {
+      const int wx = cx + f.dz * side, wz = cz + f.dx * side;
+      if (open || (s.At(wx, wz) == '#' && above.At(wx, wz) == '#')) continue;
+      open = true;
+      std::fprintf(stderr,
+                   "mapgen: warning: the stairs at column %d, row %d are not walled in at column %d, row %d, on "
+                   "their storey and the one above\n",
+                   f.x, f.z, wx, wz);
+    }
+  }
+  if (!IsWalkable(s.At(f.x - f.dx, f.z - f.dz)))
+    std::fprintf(stderr, "mapgen: warning: the stairs at column %d, row %d have no floor at their foot\n", f.x, f.z);
+  if (!IsWalkable(above.At(f.x + f.dx * f.length, f.z + f.dz * f.length)))
+    std::fprintf(stderr, "mapgen: warning: the stairs at column %d, row %d land on no floor\n", f.x, f.z);
+}
 
 bool Writer::Stairs(const mapgen::Storey& s, const mapgen::Storey* above, json& out) {
   std::map<std::pair<int, int>, bool> done;
@@ -125,45 +159,45 @@ bool Writer::Stairs(const mapgen::Storey& s, const mapgen::Storey* above, json& 
         std::fprintf(stderr, "mapgen: stairs on the top storey %d at column %d, row %d\n", s.index, x, z);
         return false;
       }
-      const int dx = c == '>' ? 1 : c == '<' ? -1 : 0;
-      const int dz = c == 'v' ? 1 : c == '^' ? -1 : 0;  // rows run southward
+      // Rows run southward.
+      Flight f{.x = x, .z = z, .dx = c == '>' ? 1 : c == '<' ? -1 : 0, .dz = c == 'v' ? 1 : c == '^' ? -1 : 0};
       // The flight starts at its lowest cell: walk back against the climb.
-      int sx = x, sz = z;
-      while (s.At(sx - dx, sz - dz) == c) sx -= dx, sz -= dz;
-      int length = 0;
-      for (int cx = sx, cz = sz; s.At(cx, cz) == c; cx += dx, cz += dz, ++length) {
-        done[{cx, cz}] = true;
-        if (above->At(cx, cz) != 'o' && above->At(cx, cz) != ' ')
-          std::fprintf(stderr, "mapgen: warning: no stairwell above the stairs at column %d, row %d\n", cx, cz);
-      }
-      if (!IsWalkable(above->At(sx + dx * length, sz + dz * length)))
-        std::fprintf(stderr, "mapgen: warning: the stairs at column %d, row %d land on no floor\n", sx, sz);
-      const float rise = above->height - s.height;
-      const int steps = std::max(1, static_cast<int>(std::ceil(rise / kStepRise - 1e-4f)));
-      const float tread = static_cast<float>(length) * plan_.cell / static_cast<float>(steps);
-      for (int i = 0; i < steps; ++i) {
-        // Along the climb the step covers [i, i+1) treads from the flight's start edge.
-        const float a = static_cast<float>(i) * tread, b = a + tread;
-        const float top = s.height + rise * static_cast<float>(i + 1) / static_cast<float>(steps);
-        Box box{};
-        if (dx != 0) {
-          float start = dx > 0 ? X(sx) : X(sx) + plan_.cell;
-          float e0 = start + dx * a, e1 = start + dx * b;
-          box = {std::min(e0, e1), s.height, Z(sz), std::max(e0, e1), top, Z(sz) + plan_.cell};
-        } else {
-          float start = dz > 0 ? Z(sz) + plan_.cell : Z(sz);  // climbing south runs toward -Z
-          float e0 = start - dz * a, e1 = start - dz * b;
-          box = {X(sx), s.height, std::min(e0, e1), X(sx) + plan_.cell, top, std::max(e0, e1)};
-        }
-        auto step = Geometry("step", box);
-        if (!step) return false;
-        out.push_back(std::move(*step));
-      }
+      while (s.At(f.x - f.dx, f.z - f.dz) == c) f.x -= f.dx, f.z -= f.dz;
+      for (; s.At(f.x + f.dx * f.length, f.z + f.dz * f.length) == c; ++f.length)
+        done[{f.x + f.dx * f.length, f.z + f.dz * f.length}] = true;
+      WarnOfBadFlight(s, *above, f);
+      if (!Steps(s.height, above->height, f, out)) return false;
     }
   return true;
 }
 
+bool Writer::Steps(float bottom, float top, const Flight& f, json& out) {
+  const float rise = top - bottom;
+  const int steps = std::max(1, static_cast<int>(std::ceil(rise / kStepRise - 1e-4f)));
+  const float tread = static_cast<float>(f.length) * plan_.cell / static_cast<float>(steps);
+  for (int i = 0; i < steps; ++i) {
+    // Along the climb the step covers [i, i+1) treads from the flight's start edge.
+    const float a = static_cast<float>(i) * tread, b = a + tread;
+    const float stepTop = bottom + rise * static_cast<float>(i + 1) / static_cast<float>(steps);
+    Box box{};
+    if (f.dx != 0) {
+      const float start = f.dx > 0 ? X(f.x) : X(f.x) + plan_.cell;
+      const float e0 = start + f.dx * a, e1 = start + f.dx * b;
+      box = {std::min(e0, e1), bottom, Z(f.z), std::max(e0, e1), stepTop, Z(f.z) + plan_.cell};
+    } else {
+      const float start = f.dz > 0 ? Z(f.z) + plan_.cell : Z(f.z);  // climbing south runs toward -Z
+      const float e0 = start - f.dz * a, e1 = start - f.dz * b;
+      box = {X(f.x), bottom, std::min(e0, e1), X(f.x) + plan_.cell, stepTop, std::max(e0, e1)};
+    }
+    auto step = Geometry("step", box);
+    if (!step) return false;
+    out.push_back(std::move(*step));
+  }
+  return true;
+}
+
 bool Writer::Markers(const mapgen::Storey& s, json& out) {
+  std::map<std::string, int> numbered;
   for (int z = 0; z < s.Depth(); ++z)
     for (int x = 0; x < s.Width(); ++x) {
       char c = s.At(x, z);
@@ -175,7 +209,8 @@ bool Writer::Markers(const mapgen::Storey& s, json& out) {
       const bool unique = object->value("unique", false);
       object->erase("unique");
       std::string name = object->value("name", std::string("Marker"));
-      if (!unique) name += "_" + std::to_string(s.index) + "_" + std::to_string(count_[name]++);
+      // Numbered within the storey, so a marker added on one storey renames none on another.
+      if (!unique) name += "_" + std::to_string(s.index) + "_" + std::to_string(numbered[name]++);
       (*object)["name"] = name;
       (*object)["position"] = Vec(X(x) + plan_.cell / 2, s.height + lift, Z(z) + plan_.cell / 2);
       out.push_back(std::move(*object));

@@ -1,6 +1,7 @@
 // mapgen PLAN OUT: writes the scene file of a floor plan (see FloorPlan.h for the format).
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "tools/mapgen/FloorPlan.h"
 #include "tools/mapgen/SceneWriter.h"
@@ -18,6 +19,17 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
   return doc;
 }
 
+// The objects of every base file, in order, as one base.
+std::optional<nlohmann::json> Bases(const std::vector<std::filesystem::path>& files) {
+  nlohmann::json objects = nlohmann::json::array();
+  for (const auto& file : files) {
+    auto base = ReadJson(file);
+    if (!base) return std::nullopt;
+    for (auto& object : (*base)["objects"]) objects.push_back(std::move(object));
+  }
+  return nlohmann::json{{"objects", std::move(objects)}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,7 +40,7 @@ int main(int argc, char** argv) {
   auto plan = mapgen::ReadFloorPlan(argv[1]);
   if (!plan) return 1;
   auto templates = ReadJson(plan->templates);
-  auto base = plan->base.empty() ? std::optional<nlohmann::json>(nlohmann::json::object()) : ReadJson(plan->base);
+  auto base = Bases(plan->bases);
   if (!templates || !base) return 1;
   auto scene = mapgen::BuildScene(*plan, *templates, *base);
   if (!scene) return 1;

@@ -146,6 +146,34 @@ Samples AmbientDrone() {
   });
 }
 
+Samples Breath() {
+  // In, a short hold, out: breathy noise shaped by the throat.
+  constexpr double kSeconds = 1.4;
+  Noise noise(41);
+  Resonator throat(850.0, 0.004);
+  float low = 0.f;
+  return Render(kSeconds, [&](double t) {
+    low += 0.3f * (noise.Next() - low);
+    const double in = t < 0.55 ? std::sin(std::numbers::pi * t / 0.55) : 0.0;
+    const double out = t > 0.7 ? std::sin(std::numbers::pi * (t - 0.7) / 0.7) : 0.0;
+    return static_cast<float>((0.6 * in + out) * (low + 0.05f * throat.Step(noise.Next())));
+  });
+}
+
+Samples Moan() {
+  // A low voice sliding down, with a slow tremble.
+  constexpr double kSeconds = 1.8;
+  Noise noise(53);
+  double phase = 0.0;
+  return Render(kSeconds, [&](double t) {
+    phase += (120.0 - 30.0 * t / kSeconds + 3.0 * std::sin(kTwoPi * 4.5 * t)) / kRate;
+    double voice = 0.0;
+    for (int n = 1; n <= 6; ++n) voice += std::sin(kTwoPi * n * phase) / (n * n);
+    const double envelope = std::min(t / 0.3, 1.0) * std::min((kSeconds - t) / 0.6, 1.0);
+    return static_cast<float>(std::tanh(2.0 * (voice + 0.1 * noise.Next())) * envelope);
+  });
+}
+
 bool Write(const std::filesystem::path& file, Samples samples, float peak) {
   Normalise(samples, peak);
   SF_INFO info{};
@@ -183,5 +211,7 @@ int main(int argc, char** argv) {
   ok &= Write(folder / "heartbeat.ogg", Heartbeat(), 0.9f);
   ok &= Write(folder / "scream.ogg", Scream(), 0.6f);
   ok &= Write(folder / "ambient_drone.ogg", AmbientDrone(), 0.6f);
+  ok &= Write(folder / "breath.ogg", Breath(), 0.5f);
+  ok &= Write(folder / "moan.ogg", Moan(), 0.7f);
   return ok ? 0 : 1;
 }

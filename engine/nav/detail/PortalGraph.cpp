@@ -337,7 +337,10 @@ float TurnArea(Vector3 a, Vector3 b, Vector3 c) { return (c.x - a.x) * (b.z - a.
 std::vector<Vector3> StraightPath(Vector3 from, Vector3 to, const PortalGraph::Corridor& corridor) {
   // The funnel: the apex sees the way on between a left and a right edge point; an edge point
   // that would cross the other side becomes a corner and the next apex.
-  std::vector<Vector3> corners{from};
+  std::vector<Vector3> corners;
+  // A corner at most for every edge crossed, so the path never grows its buffer.
+  corners.reserve(corridor.edges.size() + 2);
+  corners.push_back(from);
   // Neighbouring edges share corners, so the apex may land where the last corner already is.
   auto addCorner = [&](Vector3 c) {
     if ((c - corners.back()).SqrMagnitude() > 1e-8f) corners.push_back(c);

@@ -1,0 +1,56 @@
+#pragma once
+// One camera's picture: its clear, the sky, what it sees (opaque nearest first, then blended
+// farthest first, each with the lights that reach it) and its overlays.
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+#include "engine/render/gl/Frustum.h"
+#include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlScreenPass.h"
+#include "engine/render/gl/GlTextures.h"
+
+namespace engine::gl {
+
+struct GlDevice {
+  GlProgram scene;
+  GlProgram sky;
+  GlMeshes meshes;
+  GlTextures textures;
+  GlScreenPass screen;
+  GLuint skyVao = 0;
+  GLuint skyBuffer = 0;
+};
+
+class GlScenePass {
+ public:
+  GlScenePass(GlDevice& device, const RenderFrame& frame) : device_(device), frame_(frame) {}
+
+  // Into the camera's target, or the screen's framebuffer when it has none.
+  void Draw(const CameraRecord& camera, GLuint screenFramebuffer);
+
+ private:
+  struct Item {
+    const GlMesh* mesh = nullptr;
+    const DrawRecord* draw = nullptr;
+    size_t slot = 0;
+    Matrix4x4 model;
+    Aabb bounds;
+    float distance = 0.f;
+    bool blended = false;
+  };
+
+  void Clear(const CameraRecord& camera, const Matrix4x4& viewProjection);
+  std::vector<Item> Collect(const CameraRecord& camera, const Frustum& frustum, Vector3 eye);
+  void DrawItem(const Item& item);
+  void SetMaterial(const Item& item);
+  void SetLights(const Aabb& bounds);
+  void SetSceneWide(const Matrix4x4& viewProjection, Vector3 eye);
+
+  GlDevice& device_;
+  const RenderFrame& frame_;
+};
+
+}  // namespace engine::gl

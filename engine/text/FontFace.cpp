@@ -1,0 +1,121 @@
+#include "engine/text/FontFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ot.h>
+#include <hb.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// Larger than any font the game ships or finds on the system; a bigger file is not a font.
+constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
+constexpr int kMaxPixelSize = 512;
+
+std::shared_ptr<FT_LibraryRec_> SharedFreeType() {
+  static std::weak_ptr<FT_LibraryRec_> shared;
+  if (auto library = shared.lock()) return library;
+  FT_Library raw = nullptr;
+  if (FT_Init_FreeType(&raw) != 0) return nullptr;
+  std::shared_ptr<FT_LibraryRec_> library(raw, [](FT_Library l) { FT_Done_FreeType(l); });
+  shared = library;
+  return library;
+}
+
+std::optional<std::vector<char>> ReadFontFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    spdlog::warn("text: no font at '{}': {}", file.string(), ec.message());
+    return std::nullopt;
+  }
+  if (size == 0 || size > kMaxFontBytes) {
+    spdlog::warn("text: '{}' is {} bytes, not a font", file.string(), size);
+    return std::nullopt;
+  }
+  std::vector<char> bytes(static_cast<size_t>(size));
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    spdlog::warn("text: cannot read the font '{}'", file.string());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& file) {
+  auto bytes = ReadFontFile(file);
+  if (!bytes) return nullptr;
+  std::unique_ptr<FontFace> face(new FontFace());
+  face->fileName_ = file.filename().string();
+  face->bytes_ = std::move(*bytes);
+  face->freeType_ = SharedFreeType();
+  const auto* data = reinterpret_cast<const FT_Byte*>(face->bytes_.data());
+  if (!face->freeType_ ||
+      FT_New_Memory_Face(face->freeType_.get(), data, static_cast<FT_Long>(face->bytes_.size()), 0, &face->ftFace_) !=
+          0 ||
+      !FT_IS_SCALABLE(face->ftFace_)) {
+    spdlog::warn("text: '{}' is not a font that can be drawn at any size", file.string());
+    return nullptr;
+  }
+  face->hbBlob_ = hb_blob_create(face->bytes_.data(), static_cast<unsigned>(face->bytes_.size()),
+                                 HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  face->hbFace_ = hb_face_create(face->hbBlob_, 0);
+  face->hbFont_ = hb_font_create(face->hbFace_);
+  hb_ot_font_set_funcs(face->hbFont_);
+  const unsigned upem = std::max(1u, hb_face_get_upem(face->hbFace_));
+  hb_font_set_scale(face->hbFont_, static_cast<int>(upem), static_cast<int>(upem));
+  face->unitsPerEm_ = static_cast<float>(upem);
+
+  hb_font_extents_t extents{};
+  if (hb_font_get_h_extents(face->hbFont_, &extents)) {
+    face->ascender_ = static_cast<float>(extents.ascender) / face->unitsPerEm_;
+    face->descender_ = static_cast<float>(extents.descender) / face->unitsPerEm_;
+    face->lineHeight_ = static_cast<float>(extents.ascender - extents.descender + extents.line_gap) / face->unitsPerEm_;
+  }
+  return face;
+}
+
+FontFace::~FontFace() {
+  if (hbFont_) hb_font_destroy(hbFont_);
+  if (hbFace_) hb_face_destroy(hbFace_);
+  if (hbBlob_) hb_blob_destroy(hbBlob_);
+  if (ftFace_) FT_Done_Face(ftFace_);
+}
+
+bool FontFace::HasGlyphFor(char32_t codepoint) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(hbFont_, codepoint, &glyph) != 0;
+}
+
+std::optional<GlyphBitmap> FontFace::Render(uint32_t glyph, int pixelSize) const {
+  const int size = std::clamp(pixelSize, 1, kMaxPixelSize);
+  if (FT_Set_Pixel_Sizes(ftFace_, 0, static_cast<FT_UInt>(size)) != 0 ||
+      FT_Load_Glyph(ftFace_, glyph, FT_LOAD_DEFAULT | FT_LOAD_RENDER) != 0)
+    return std::nullopt;
+  const FT_GlyphSlot slot = ftFace_->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  // Colour and one-bit glyphs are not used by the game's fonts.
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return std::nullopt;
+  GlyphBitmap out;
+  out.width = static_cast<int>(bitmap.width);
+  out.height = static_cast<int>(bitmap.rows);
+  out.left = slot->bitmap_left;
+  out.top = slot->bitmap_top;
+  out.coverage.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+  for (int row = 0; row < out.height; ++row) {
+    const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    std::copy_n(source, out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/text/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace engine {
+
+bool FontLibrary::AddFile(const std::filesystem::path& file, std::string name) {
+  if (std::ranges::any_of(faces_, [&](const auto& entry) { return entry.first == name; })) {
+    spdlog::warn("text: the font name '{}' is taken; '{}' is not used", name, file.string());
+    return false;
+  }
+  auto face = FontFace::Load(file);
+  if (!face) return false;
+  faces_.emplace_back(std::move(name), std::move(face));
+  return true;
+}
+
+const FontFace& FontLibrary::Resolve(std::string_view name) const {
+  for (const auto& [faceName, face] : faces_)
+    if (faceName == name) return *face;
+  return *faces_.front().second;
+}
+
+std::vector<const FontFace*> FontLibrary::Faces() const {
+  std::vector<const FontFace*> faces;
+  faces.reserve(faces_.size());
+  for (const auto& entry : faces_) faces.push_back(entry.second.get());
+  return faces;
+}
+
+std::optional<std::filesystem::path> FontLibrary::FindSystemFont(std::string_view family) {
+  if (!FcInit()) return std::nullopt;
+  const std::string familyName(family);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return std::nullopt;
+  std::optional<std::filesystem::path> file;
+  FcChar8* matchedFamily = nullptr;
+  FcChar8* matchedFile = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+      FcPatternGetString(match, FC_FILE, 0, &matchedFile) == FcResultMatch &&
+      FcStrCmpIgnoreCase(matchedFamily, reinterpret_cast<const FcChar8*>(familyName.c_str())) == 0)
+    file = reinterpret_cast<const char*>(matchedFile);
+  FcPatternDestroy(match);
+  return file;
+}
+
+}  // namespace engine

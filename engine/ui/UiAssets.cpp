@@ -1,0 +1,114 @@
+#include "engine/ui/UiAssets.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/core/ContentFolder.h"
+#include "engine/ui/FontTextMeasurer.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kDefaultFamily = "DejaVu Sans";
+// Wide coverage of the scripts the game's languages use, tried in turn for a missing letter.
+constexpr std::array<std::string_view, 7> kStandInFamilies{
+    "Noto Sans",      "Noto Sans Arabic",   "Noto Sans Hebrew",  "Noto Sans Devanagari",
+    "Noto Sans Thai", "Noto Sans Armenian", "Noto Sans Georgian"};
+
+struct State {
+  std::shared_ptr<ShapedLineCache> shapes;  // holds the fonts
+  GlyphAtlas atlas;
+  std::filesystem::path contentFolder = ContentFolderFromEnvironment();
+  std::map<std::string, std::shared_ptr<const Texture2D>, std::less<>> sprites;  // null: missing
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+void AddSystemFont(FontLibrary& fonts, std::string_view family) {
+  if (auto file = FontLibrary::FindSystemFont(family)) fonts.AddFile(*file, std::string(family));
+}
+
+void AddContentFonts(FontLibrary& fonts, const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const auto extension = entry.path().extension();
+    if (entry.is_regular_file(ec) && (extension == ".ttf" || extension == ".otf")) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const auto& file : files) fonts.AddFile(file, file.stem().string());
+}
+
+// A sprite name stays inside the textures folder: no root, no "..".
+bool IsSafeName(std::string_view name) {
+  const std::filesystem::path path{std::string(name)};
+  if (name.empty() || path.has_root_path()) return false;
+  return std::ranges::none_of(path, [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+}  // namespace
+
+bool UiAssets::Install(const std::filesystem::path& contentFolder) {
+  FontLibrary fonts;
+  AddSystemFont(fonts, kDefaultFamily);
+  AddContentFonts(fonts, contentFolder / "fonts");
+  for (std::string_view family : kStandInFamilies) AddSystemFont(fonts, family);
+  return Install(std::move(fonts), contentFolder);
+}
+
+bool UiAssets::Install(FontLibrary fonts, const std::filesystem::path& contentFolder) {
+  Reset();
+  State& state = Shared();
+  state.contentFolder = contentFolder;
+  if (fonts.Empty()) {
+    spdlog::error("ui: no font could be read; texts are measured with fixed widths and not drawn");
+    return false;
+  }
+  state.shapes = std::make_shared<ShapedLineCache>(std::make_shared<const FontLibrary>(std::move(fonts)));
+  SetTextMeasurer(std::make_unique<FontTextMeasurer>(state.shapes));
+  return true;
+}
+
+void UiAssets::Reset() {
+  State& state = Shared();
+  SetTextMeasurer(nullptr);
+  state.shapes.reset();
+  state.atlas = GlyphAtlas();
+  state.contentFolder = ContentFolderFromEnvironment();
+  state.sprites.clear();
+}
+
+const FontLibrary* UiAssets::Fonts() {
+  const auto& shapes = Shared().shapes;
+  return shapes ? &shapes->Fonts() : nullptr;
+}
+
+ShapedLineCache* UiAssets::Shapes() { return Shared().shapes.get(); }
+
+GlyphAtlas& UiAssets::Atlas() { return Shared().atlas; }
+
+std::shared_ptr<const Texture2D> UiAssets::Sprite(std::string_view name) {
+  State& state = Shared();
+  if (auto found = state.sprites.find(name); found != state.sprites.end()) return found->second;
+  std::shared_ptr<const Texture2D> sprite;
+  if (!IsSafeName(name)) {
+    spdlog::error("ui: '{}' is not a sprite name; the image is drawn in its colour only", name);
+  } else if (auto texture = Texture2D::LoadFile(state.contentFolder / "textures" / (std::string(name) + ".png"))) {
+    sprite = std::make_shared<const Texture2D>(std::move(*texture));
+  } else {
+    spdlog::warn("ui: no picture for the sprite '{}'; the image is drawn in its colour only", name);
+  }
+  state.sprites.emplace(std::string(name), sprite);
+  return sprite;
+}
+
+}  // namespace engine
