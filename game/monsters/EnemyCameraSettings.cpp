@@ -1,0 +1,39 @@
+#include "game/monsters/EnemyCameraSettings.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/common/GameSession.h"
+#include "game/common/Messenger.h"
+
+void EnemyCameraSettings::Register(engine::ComponentRegistry& registry) {
+  registry.Register<EnemyCameraSettings>("EnemyCameraSettings")
+      .Field("cam", &EnemyCameraSettings::cam)
+      .Field("shift", &EnemyCameraSettings::shift)
+      .Field("shift2", &EnemyCameraSettings::shift2)
+      .Field("bb", &EnemyCameraSettings::bb)
+      .Field("cc", &EnemyCameraSettings::cc)
+      .Field("dd", &EnemyCameraSettings::dd);
+}
+
+void EnemyCameraSettings::Start() {
+  if (engine::Camera* camera = cam.Get()) {
+    switch (GameSession::enemy) {
+      case Enemy::Double: camera->rect = {shift, 0.f, 1.f, 1.f}; break;
+      case Enemy::Enemy_D1: camera->rect = {shift2, bb, cc, dd}; break;
+      default: camera->rect = {}; break;
+    }
+  } else {
+    spdlog::warn("monster view '{}': no camera set; the monster view shows nothing", GetGameObject().Name());
+  }
+  Messenger::AddObserver<&EnemyCameraSettings::EnemyVision>(Messages::GHOST_VISION, this);
+}
+
+void EnemyCameraSettings::OnDestroy() {
+  Messenger::RemoveObserver<&EnemyCameraSettings::EnemyVision>(Messages::GHOST_VISION, this);
+}
+
+void EnemyCameraSettings::EnemyVision(bool on) {
+  if (engine::Camera* camera = cam.Get()) camera->SetEnabled(on);
+}

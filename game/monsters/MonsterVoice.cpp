@@ -1,0 +1,25 @@
+#include "game/monsters/MonsterVoice.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "game/monsters/FloorManager.h"
+
+namespace {
+constexpr double kBreathInterval = 2.0;
+}
+
+void SpeakOnPlayersFloor(std::string_view group, float interval, engine::Transform& enemyT, engine::Transform& playerT,
+                         MonsterVoiceTimes times) {
+  FloorManager* floors = FloorManager::Instance();
+  if (!floors || floors->GetFloor(enemyT.Position()) != floors->GetPlayerFloor()) return;
+  const double now = engine::Time::RealtimeSinceStartup();
+  auto& sounds = engine::Audio::Groups();
+  if (now - times.lastMonsterSoundStart > interval) {
+    sounds.PlayAt(group, enemyT);
+    times.lastMonsterSoundStart = now;
+  }
+  if (floors->IsEnemyClose() && now - times.lastBreathSoundStart > kBreathInterval) {
+    sounds.PlayAt("breathe", playerT);
+    times.lastBreathSoundStart = now;
+  }
+}
