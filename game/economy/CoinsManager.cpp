@@ -7,8 +7,8 @@
 
 #include "engine/storage/ObscuredPrefs.h"
 #include "game/common/Messenger.h"
-#include "game/economy/AnalyticsSink.h"
 #include "game/economy/CoinPriceTable.h"
+#include "game/economy/CustomEvents.h"
 #include "game/economy/EncryptedValuesManager.h"
 #include "game/economy/StoreManager.h"
 
@@ -34,7 +34,7 @@ int CoinsManager::EarnStoredCoins(int amount) {
   const int added = std::min(amount, std::numeric_limits<int>::max() - stored);
   if (added == 0) return stored;
   engine::ObscuredPrefs::SetInt(kCoinsKey, stored + added);
-  SendAnalyticsEvent("Coins", {{"Earned", added}});
+  CustomEvents::SendEvent("Coins", "Earned", added);
   return stored + added;
 }
 
@@ -61,7 +61,7 @@ bool CoinsManager::BuyProduct(int price) {
   if (coins < price) return false;
   coins -= price;
   engine::ObscuredPrefs::SetInt(kCoinsKey, coins);
-  SendAnalyticsEvent("Coins", {{"Spent", price}});
+  CustomEvents::SendEvent("Coins", "Spent", price);
   Messenger::Post(Messages::COINS, coins);
   return true;
 }

@@ -140,4 +140,14 @@
   X(PortraitChildOlder, "PortraitChildOlder") \
   X(PortraitChildYounger, "PortraitChildYounger") \
   X(PortraitFather, "PortraitFather") \
-  X(PortraitMother, "PortraitMother")
+  X(PortraitMother, "PortraitMother") \
+  X(MapNotReady, "MapNotReady") \
+  X(hospitalChat1, "hospitalChat1") \
+  X(hospitalChat2, "hospitalChat2") \
+  X(hospitalChat3, "hospitalChat3") \
+  X(outroCharlie1, "outroCharlie1") \
+  X(outroCharlie2, "outroCharlie2") \
+  X(outroCharlie3, "outroCharlie3") \
+  X(outroDog1, "outroDog1") \
+  X(outroDog2, "outroDog2") \
+  X(outroDog3, "outroDog3")

@@ -12,6 +12,7 @@
 #include "game/common/Utils.h"
 #include "game/economy/CustomEvents.h"
 #include "game/match/MouseManager.h"
+#include "game/match/PlayedMatch.h"
 #include "game/match/PlayerManager.h"
 #include "game/match/ScreenFader.h"
 
@@ -67,6 +68,7 @@ void GameSettings::ApplyMusicVolume() {
 }
 
 void GameSettings::ResetMatchValues() {
+  PlayedMatch::Begin();
   GameSession::wasChased = false;
   GameSession::tovisUsed = false;
   GameSession::levelWon = false;

@@ -20,6 +20,7 @@
 #include "game/match/PlatformDependentActivation.h"
 #include "game/match/PlayerManager.h"
 #include "game/match/PlayerStateManager.h"
+#include "game/match/RegisterResultComponents.h"
 #include "game/match/ScreenFadeControl.h"
 #include "game/match/ScreenFader.h"
 #include "game/match/TouchInputStatus.h"
@@ -82,4 +83,5 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerAndPause(registry);
   RegisterLevelStart(registry);
   RegisterHud(registry);
+  RegisterResultComponents(registry);
 }

@@ -5,13 +5,15 @@
 // attaches one to each camera that is on when a fade starts.
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/render/CameraOverlay.h"
 #include "engine/render/Material.h"
 
-class ScreenFadeControl : public engine::Component {
+class ScreenFadeControl : public engine::CameraOverlay {
  public:
   std::shared_ptr<engine::Material> fadeMaterial;  // the fader's, shared by every control
 
   // How much this control darkens its camera's view now: 0 when it draws nothing.
   float Darkening() const;
+  // The material's colour while the control is on and has one.
+  std::optional<engine::Color> OverlayColor() const override;
 };

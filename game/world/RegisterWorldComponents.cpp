@@ -1,10 +1,13 @@
 #include "game/world/RegisterWorldComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/world/Chat.h"
+#include "game/world/ChatOutro.h"
 #include "game/world/HighlightedAsNonStatic.h"
 #include "game/world/InteractableHighlight.h"
 #include "game/world/InteractionManager.h"
 #include "game/world/Piano.h"
+#include "game/world/TypewriterText.h"
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   registry.Register<InteractionManager>("InteractionManager");
@@ -12,4 +15,19 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   registry.Register<HighlightedAsNonStatic>("HighlightedAsNonStatic")
       .Field("originalMaterial", &HighlightedAsNonStatic::originalMaterial);
   registry.Register<Piano>("Piano");
+  registry.Register<Chat>("Chat")
+      .Field("tapToContinue", &Chat::tapToContinue)
+      .Field("mansion", &Chat::mansion)
+      .Field("hospital", &Chat::hospital);
+  registry.Register<ChatOutro>("ChatOutro")
+      .Field("krasue", &ChatOutro::krasue)
+      .Field("charlie", &ChatOutro::charlie)
+      .Field("goodBoy", &ChatOutro::goodBoy)
+      .Field("tapToContinue", &ChatOutro::tapToContinue);
+  registry.Register<TypewriterText>("TypewriterText")
+      .Field("language", &TypewriterText::language)
+      .Field("term", &TypewriterText::term)
+      .Field("timeOut", &TypewriterText::timeOut)
+      .Field("LaunchOnStart", &TypewriterText::LaunchOnStart)
+      .Field("text", &TypewriterText::text);
 }

@@ -12,7 +12,7 @@ using AnalyticsSinkTest = EconomyTest;
 
 TEST_F(AnalyticsSinkTest, AnEventGoesToTheEventLogAndToTheDataFolder) {
   LoadMenu();
-  Wallet().AddCoinsForDailyStreak();
+  SendAnalyticsEvent("Coins", {{"Earned", 50}});
   SendAnalyticsEvent("Streak", {{"Streak", 3}});
   const std::vector<nlohmann::json> expected = {
       {{"name", "Coins"}, {"params", {{"Earned", 50}}}},

@@ -124,6 +124,22 @@ TEST_F(CoinsManagerTest, EveryRewardStartsFromTheStoredBalance) {
   EXPECT_EQ(Wallet().GetStreakWeeklyReward(), 200);
 }
 
+TEST_F(CoinsManagerTest, CoinEventsCarryTheCommonParametersOfEveryEvent) {
+  LoadMenu();
+  SetStoredCoins(100);
+  Wallet().AddCoinsForDailyStreak();
+  ASSERT_TRUE(Wallet().BuyProduct(30));
+  std::vector<nlohmann::json> coins;
+  for (const auto& event : Analytics())
+    if (event["name"] == "Coins") coins.push_back(event["params"]);
+  ASSERT_EQ(coins.size(), 2u);
+  for (const auto& params : coins)
+    for (const char* common : {"Local time", "Time since the level load", "Version"})
+      EXPECT_TRUE(params.contains(common)) << common << " in " << params.dump();
+  EXPECT_EQ(coins[0]["Earned"], 50);
+  EXPECT_EQ(coins[1]["Spent"], 30);
+}
+
 TEST_F(CoinsManagerTest, TheBalanceStopsAtTheLargestInt) {
   constexpr int kMax = std::numeric_limits<int>::max();
   SetStoredCoins(kMax - 20);

@@ -119,10 +119,17 @@ class EconomyTest : public common_test::CommonTest {
     }
     return events;
   }
+  // The "Coins" events' own pairs, without the common parameters that every event carries.
   std::vector<nlohmann::json> CoinEvents() const {
     std::vector<nlohmann::json> params;
     for (const auto& event : Analytics())
-      if (event["name"] == "Coins") params.push_back(event["params"]);
+      if (event["name"] == "Coins") {
+        nlohmann::json own = event["params"];
+        for (const char* common :
+             {"Local time", "Time since the level load", "Version", "Collected bags", "Collected tovis"})
+          own.erase(common);
+        params.push_back(std::move(own));
+      }
     return params;
   }
 

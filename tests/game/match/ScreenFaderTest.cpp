@@ -5,6 +5,7 @@
 #include "MatchTest.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderAssets.h"
 #include "game/match/ScreenFadeControl.h"
 #include "game/match/ScreenFader.h"
@@ -86,6 +87,29 @@ TEST_F(ScreenFaderTest, TheLevelFadesInFromBlackOverAHundredDrawnFrames) {
   for (float seen : probe.seen) darkFrames += seen > 0.f ? 1 : 0;
   EXPECT_EQ(darkFrames, 100u);
   EXPECT_EQ(probe.seen.front(), 1.f) << "the first frame is wholly covered";
+}
+
+TEST_F(ScreenFaderTest, TheDrawnFrameCarriesTheFadeOverItsCamerasView) {
+  auto overlays = [](const char* camera) {
+    const engine::CameraRecord* record = engine::NullRenderer::Current()->LastFrame().Find(camera);
+    return record ? record->overlays : std::vector<engine::Color>{};
+  };
+  StartLevelFade();
+  Step(1);
+  ASSERT_EQ(overlays("Main").size(), 1u);
+  EXPECT_EQ(overlays("Main")[0], engine::Color::Black()) << "the level's first picture is wholly covered";
+  Step(49);
+  ASSERT_EQ(overlays("Main").size(), 1u);
+  EXPECT_NEAR(overlays("Main")[0].a, 0.51f, 1e-4f);
+  Step(51);
+  EXPECT_TRUE(overlays("Main").empty()) << "nothing is drawn over a visible screen";
+
+  MakeCamera("Late");
+  Fader().fadeIn = false;
+  Step(100);
+  EXPECT_EQ(overlays("Main"), (std::vector<engine::Color>{engine::Color::Black()}));
+  EXPECT_EQ(overlays("Late"), (std::vector<engine::Color>{engine::Color::Black()}))
+      << "a camera on when the fade began is covered too";
 }
 
 TEST_F(ScreenFaderTest, AFadeOutCoversTheScreenOnItsHundredthFrameAndStaysCovered) {

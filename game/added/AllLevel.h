@@ -1,0 +1,59 @@
+#pragma once
+// Placed in the level scenes: plays the current map's track on the "MainMusic" object at the
+// volume of the in-level music slider (kept in a save file between runs), mutes it while the
+// game is paused, and counts the match time. The time and the map's number outlive the level
+// in statics, for the best-time panel of the results; the monster's picture number goes to the
+// win screen as the level starts.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Slider.h"
+#include "game/common/CustomSingleton.h"
+#include "game/common/Enemy.h"
+#include "game/common/Level.h"
+
+class AllLevel : public CustomSingleton<AllLevel> {
+ public:
+  static constexpr const char* kSaveFile = "/savedGame9999zxzx.gd";
+  static constexpr const char* kMusicObject = "MainMusic";
+  static constexpr int kPrisonTrack = 15;  // the prison plays the sixteenth track
+
+  static inline float timer = 0.f;      // seconds of this match
+  static inline std::string time1;      // whole minutes, "00"
+  static inline std::string time2;      // seconds of the minute, "00" (rounded: "60" is possible)
+  static inline std::string lvlvl;      // map number "1" to "25"; empty until a numbered map is played
+
+  engine::Ref<engine::Slider> gg;                 // the in-level music volume, 0 to 1
+  std::vector<std::optional<engine::AudioClip>> allaudio;  // entry k - 1: the track of map k
+  bool prison = false;
+  engine::Ref<engine::GameObject> soundback;      // the music object
+  float valueof = 0.3f;                           // last slider value
+
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+  void Load2();
+  void Save2();
+
+  // "1" to "25" for the numbered maps; nothing for Metro, School, Prison and OpenW.
+  static std::optional<int> MapNumber(Level level);
+  // The win screen's picture number; nothing for Custom, which keeps the last one.
+  static std::optional<int> MonsterNumber(Enemy enemy);
+  // A number in the format "00": rounded to the nearest whole, at least two digits.
+  static std::string TwoDigits(double value);
+
+ private:
+  engine::Routine PlayCube4();
+  void enemtlvl();
+  void UpdateTimeFields();
+  engine::AudioSource* Music();
+
+  int clipShown_ = -1;  // the entry of allaudio on the music source
+};

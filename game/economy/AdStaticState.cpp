@@ -1,0 +1,5 @@
+#include "game/economy/AdStaticState.h"
+
+#include "game/economy/StoreManager.h"
+
+void AdStaticState::Refresh() { adsEnabled = !StoreManager::AdsAreOff(); }

@@ -1,0 +1,15 @@
+#pragma once
+// A button that asks for a rewarded video with its reward code: it chooses the code on the
+// dispatcher, then asks for the video (the revive offer's "watch" button, the coins window's).
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+
+class RewardedVideoButton : public engine::Component {
+ public:
+  engine::Ref<engine::Button> button;  // its own button when unset
+  int rewardCode = 0;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Clicked();
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The menu's choice of map, monster, mode and difficulty. A selected list cell becomes a name
+// key; an unlocked key writes its values into GameSession, a locked one is only remembered.
+// Play is offered exactly while the remembered keys of all three lists are unlocked (and the
+// sandbox monster goes with the standard mode), and it starts the road of a match.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PageScrollView.h"
+#include "game/common/CustomSingleton.h"
+
+class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
+ public:
+  static constexpr engine::Color kUnavailable{0.5f, 0.5f, 0.5f, 1.f};
+  static constexpr int kStartingDifficultyPage = 2;  // Normal
+
+  engine::Ref<engine::GameObject> store;  // carries the StoreManager whose flags unlock
+  engine::Ref<engine::GameObject> chooseLevelWindow;
+  engine::Ref<engine::Button> playButton;
+  engine::Ref<engine::Image> playButtonBackground;
+  engine::Ref<engine::Animator> animator;  // the Play button's animation
+  engine::Ref<engine::GameObject> difficultySelect;  // hidden for endless and trick-or-treat
+  engine::Ref<engine::PageScrollView> difficultyScroll;
+  std::string lastChosenModeName = "MODE_STANDARD";
+  std::string lastChosenLevelName = "MANSION";
+  std::string lastChosenEnemyName = "KRASUE";
+  bool Dd = true;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void ShowChooseLevel();
+  void SetDifficulty(int index);
+  void SetMode(int id);
+  void SetLevel(int id);
+  void SetEnemy(int id);
+
+  bool IsModeUnlocked(const std::string& name) const;
+  bool IsLevelUnlocked(const std::string& name) const;
+  bool IsEnemyUnlocked(const std::string& name) const;
+
+  void PlayAvailable();
+  void PlayUnavailable();
+  bool IsPlayAvailable() const;
+  void Play();
+  void OpenStore();
+
+ private:
+  void RecomputePlay();
+};

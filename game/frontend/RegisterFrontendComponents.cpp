@@ -1,0 +1,85 @@
+#include "game/frontend/RegisterFrontendComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/frontend/ChooseLevelManager.h"
+#include "game/frontend/ChooseLevelToggle.h"
+#include "game/frontend/LevelLoadedCustomEvent.h"
+#include "game/frontend/LoadMenu.h"
+#include "game/frontend/LoadScene.h"
+#include "game/frontend/LoadingScene.h"
+#include "game/frontend/PlayButton.h"
+#include "game/frontend/PostGameAd.h"
+#include "game/frontend/SetDifficulty.h"
+
+namespace {
+
+void RegisterLoadingScreens(engine::ComponentRegistry& registry) {
+  registry.Register<LoadMenu>("LoadMenu").Field("label", &LoadMenu::label).Field("image", &LoadMenu::image);
+  registry.Register<LoadingScene>("LoadingScene")
+      .Field("image", &LoadingScene::image)
+      .Field("objectivesMoneyBags", &LoadingScene::objectivesMoneyBags)
+      .Field("objectivesPanel", &LoadingScene::objectivesPanel)
+      .Field("objectivesGroupStandard", &LoadingScene::objectivesGroupStandard)
+      .Field("objectivesGroupHalloween", &LoadingScene::objectivesGroupHalloween)
+      .Field("objectivesGroupEndless", &LoadingScene::objectivesGroupEndless)
+      .Field("objectivesGroupHospital", &LoadingScene::objectivesGroupHospital)
+      .Field("objectivesGroupDog", &LoadingScene::objectivesGroupDog)
+      .Field("objectivesGroupSandbox", &LoadingScene::objectivesGroupSandbox)
+      .Field("continueButton", &LoadingScene::continueButton)
+      .Field("pleaseWait", &LoadingScene::pleaseWait);
+  registry.Register<LoadScene>("LoadScene").Field("sceneName", &LoadScene::sceneName).Field("button", &LoadScene::button);
+  registry.Register<LevelLoadedCustomEvent>("LevelLoadedCustomEvent");
+}
+
+void RegisterInterstitial(engine::ComponentRegistry& registry) {
+  registry.Register<PostGameAd>("PostGameAd")
+      .Field("sceneToLoad", &PostGameAd::sceneToLoad)
+      .Field("image", &PostGameAd::image)
+      .Field("image2", &PostGameAd::image2)
+      .Field("TEC", &PostGameAd::TEC)
+      .Field("pleaseWait", &PostGameAd::pleaseWait)
+      .Field("an", &PostGameAd::an)
+      .Field("sa", &PostGameAd::sa)
+      .Field("endless", &PostGameAd::endless)
+      .Field("sandbox", &PostGameAd::sandbox)
+      .Field("hospital", &PostGameAd::hospital)
+      .Field("hospital2", &PostGameAd::hospital2)
+      .Field("mansion", &PostGameAd::mansion)
+      .Field("forest", &PostGameAd::forest)
+      .Field("snow", &PostGameAd::snow)
+      .Field("school", &PostGameAd::school)
+      .Field("garg", &PostGameAd::garg)
+      .Field("newlevels", &PostGameAd::newlevels)
+      .Field("alllevels", &PostGameAd::alllevels)
+      .Field("loadingPanel", &PostGameAd::loadingPanel)
+      .Field("houseAds", &PostGameAd::houseAds)
+      .Field("continueButton", &PostGameAd::continueButton);
+}
+
+void RegisterLevelChoice(engine::ComponentRegistry& registry) {
+  registry.Register<ChooseLevelManager>("ChooseLevelManager")
+      .Field("store", &ChooseLevelManager::store)
+      .Field("chooseLevelWindow", &ChooseLevelManager::chooseLevelWindow)
+      .Field("playButton", &ChooseLevelManager::playButton)
+      .Field("playButtonBackground", &ChooseLevelManager::playButtonBackground)
+      .Field("animator", &ChooseLevelManager::animator)
+      .Field("difficultySelect", &ChooseLevelManager::difficultySelect)
+      .Field("difficultyScroll", &ChooseLevelManager::difficultyScroll);
+  registry.Register<ChooseLevelToggle>("ChooseLevelToggle")
+      .Field("list", &ChooseLevelToggle::list)
+      .Field("index", &ChooseLevelToggle::index)
+      .Field("toggle", &ChooseLevelToggle::toggle);
+  registry.Register<SetDifficulty>("SetDifficulty").Field("dropdown", &SetDifficulty::dropdown);
+  registry.Register<PlayButton>("PlayButton")
+      .Field("chooseLevelPanel", &PlayButton::chooseLevelPanel)
+      .Field("button", &PlayButton::button)
+      .Field("cancelButton", &PlayButton::cancelButton);
+}
+
+}  // namespace
+
+void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
+  RegisterLoadingScreens(registry);
+  RegisterInterstitial(registry);
+  RegisterLevelChoice(registry);
+}

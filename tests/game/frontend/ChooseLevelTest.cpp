@@ -1,0 +1,179 @@
+// The level choice: what each selected cell writes into the session, when Play is offered,
+// and what Play does with a map that has no scene yet.
+#include <gtest/gtest.h>
+
+#include "FrontendTest.h"
+#include "game/economy/StoreManager.h"
+#include "game/frontend/ChooseLevelManager.h"
+#include "game/frontend/LevelChoiceKeys.h"
+#include "game/frontend/ScriptLocalization.h"
+#include "game/frontend/SetDifficulty.h"
+
+namespace frontend_test {
+namespace {
+
+class ChooseLevelTest : public FrontendTest {
+ protected:
+  void SetUp() override {
+    FrontendTest::SetUp();
+    OpenScreen();
+    engine::GameObject& store = engine::GameObject::Create("Store");
+    store_ = &store.AddComponent<StoreManager>();
+    engine::GameObject& window = engine::GameObject::Create("ChooseLevel");
+    window.SetActive(false);
+    engine::GameObject& go = engine::GameObject::Create("ChooseLevelManager");
+    go.SetActive(false);
+    manager_ = &go.AddComponent<ChooseLevelManager>();
+    manager_->store = &store;
+    manager_->chooseLevelWindow = &window;
+    play_ = &MakeButton("Play");
+    manager_->playButton = play_;
+    manager_->playButtonBackground = &engine::GameObject::Create("Background").AddComponent<engine::Image>();
+    manager_->difficultySelect = &engine::GameObject::Create("Difficulty");
+    go.SetActive(true);
+    Frames(1);
+  }
+
+  ChooseLevelManager* manager_ = nullptr;
+  StoreManager* store_ = nullptr;
+  engine::Button* play_ = nullptr;
+};
+
+TEST_F(ChooseLevelTest, TheMenuStartsFromTheMansionTheKrasueStandardAndNormal) {
+  GameSession::level = Level::Hospital;
+  GameSession::difficulty = Difficulty::Hard;
+  OpenScreen();
+  engine::GameObject::Create("ChooseLevelManager").AddComponent<ChooseLevelManager>();
+  Frames(1);
+  EXPECT_EQ(GameSession::level, Level::Mansion);
+  EXPECT_EQ(GameSession::difficulty, Difficulty::Normal);
+  EXPECT_EQ(GameSession::enemy, Enemy::Krasue);
+  EXPECT_EQ(GameSession::mode, Mode::STANDARD);
+}
+
+TEST_F(ChooseLevelTest, EachUnlockedChoiceIsStoredInTheSession) {
+  GameSession::hospitalUnlocked = true;
+  GameSession::charlieUnlocked = true;
+  manager_->SetLevel(1);
+  manager_->SetEnemy(1);
+  manager_->SetMode(3);
+  manager_->SetDifficulty(0);
+  EXPECT_EQ(GameSession::level, Level::Hospital);
+  EXPECT_EQ(GameSession::level2, Level2::Hospital);
+  EXPECT_EQ(GameSession::enemy, Enemy::Charlie);
+  EXPECT_EQ(GameSession::mode, Mode::PIXEL);
+  EXPECT_EQ(GameSession::difficulty, Difficulty::Casual);
+  EXPECT_TRUE(manager_->IsPlayAvailable());
+  EXPECT_TRUE(play_->IsInteractable());
+
+  manager_->SetDifficulty(5);  // no such page
+  EXPECT_EQ(GameSession::difficulty, Difficulty::Casual);
+}
+
+TEST_F(ChooseLevelTest, ALockedChoiceIsRememberedButWritesNothingAndStopsPlay) {
+  manager_->SetLevel(2);  // HOSPITALv2, not bought
+  EXPECT_EQ(manager_->lastChosenLevelName, "HOSPITALv2");
+  EXPECT_EQ(GameSession::level, Level::Mansion);
+  EXPECT_FALSE(manager_->IsPlayAvailable());
+  Frames(1);
+  EXPECT_FALSE(play_->IsInteractable());
+  EXPECT_EQ(manager_->playButtonBackground->GetColor(), ChooseLevelManager::kUnavailable);
+
+  store_->buy[kFlagHospitalV2] = true;
+  manager_->SetLevel(2);
+  EXPECT_EQ(GameSession::level, Level::HOSPITALv2);
+  EXPECT_TRUE(play_->IsInteractable());
+}
+
+TEST_F(ChooseLevelTest, TheSandboxPlaysOnlyInTheStandardMode) {
+  store_->buy[37] = true;
+  manager_->SetEnemy(3);
+  ASSERT_EQ(GameSession::enemy, Enemy::Sandbox);
+  manager_->SetMode(3);
+  EXPECT_FALSE(manager_->IsPlayAvailable());
+  manager_->SetMode(0);
+  EXPECT_TRUE(manager_->IsPlayAvailable());
+}
+
+TEST_F(ChooseLevelTest, EndlessHidesTheDifficultyRowAndSetsNormalOnlyWhenUnlocked) {
+  GameSession::difficulty = Difficulty::Hard;
+  manager_->SetMode(1);
+  EXPECT_FALSE(manager_->difficultySelect->ActiveSelf());
+  EXPECT_EQ(GameSession::mode, Mode::STANDARD);
+  EXPECT_EQ(GameSession::difficulty, Difficulty::Hard);
+
+  GameSession::endlessUnlocked = true;
+  manager_->SetMode(1);
+  EXPECT_EQ(GameSession::mode, Mode::ENDLESS);
+  EXPECT_EQ(GameSession::difficulty, Difficulty::Normal);
+
+  manager_->SetMode(4);  // past the list: the empty key, locked, and the row stays hidden
+  EXPECT_EQ(manager_->lastChosenModeName, "");
+  EXPECT_FALSE(manager_->difficultySelect->ActiveSelf());
+  EXPECT_FALSE(manager_->IsPlayAvailable());
+}
+
+TEST_F(ChooseLevelTest, UnlockTablesFollowTheirFlags) {
+  EXPECT_FALSE(manager_->IsEnemyUnlocked("dog"));
+  store_->buy[kFlagDogRow] = true;
+  EXPECT_TRUE(manager_->IsEnemyUnlocked("dog"));
+  store_->buy[kFlagDogRow] = false;
+  GameSession::dogUnlocked = true;
+  EXPECT_TRUE(manager_->IsEnemyUnlocked("dog"));
+
+  EXPECT_FALSE(manager_->IsLevelUnlocked("SCHOOL"));
+  EXPECT_FALSE(manager_->IsLevelUnlocked("Mansion")) << "keys are case-sensitive";
+  EXPECT_TRUE(manager_->IsEnemyUnlocked("CUSTOM_KRASUE"));
+  EXPECT_EQ(EnemyKeyAt(36), "Enemy_C7");
+  EXPECT_EQ(EnemyKeyAt(37), "") << "the custom monster has no cell";
+  store_->buy[kFlagEnemyK7] = true;
+  EXPECT_TRUE(manager_->IsEnemyUnlocked("Enemy_K7"));
+  EXPECT_EQ(LevelKeyAt(24), "Map10");
+  store_->buy[64] = true;
+  EXPECT_TRUE(manager_->IsLevelUnlocked("Map10"));
+}
+
+TEST_F(ChooseLevelTest, PlayClearsTheQuitFlagAndLeavesForTheInterstitial) {
+  GameSession::quitFlag = true;  // the player quit the last match to the menu
+  play_->onClick.Invoke();
+  EXPECT_FALSE(GameSession::quitFlag);
+  Frames(1);
+  EXPECT_EQ(ScenesAfterScreen(), Strings{"PostGameAd"});
+}
+
+TEST_F(ChooseLevelTest, AMapWithoutASceneIsRefusedWithFeedbackAndStaysInTheMenu) {
+  manager_->SetLevel(3);  // the forest: locked, nothing changes
+  store_->buy[kFlagForest] = true;
+  manager_->SetLevel(3);
+  ASSERT_EQ(GameSession::level, Level::FOREST);
+  GameSession::quitFlag = true;
+  const size_t before = Posts().size();
+  manager_->Play();
+  Frames(1);
+  EXPECT_EQ(PostsSince(before), Strings{"FEEDBACK_LABEL " + nlohmann::json(ScriptLocalization::MapNotReady()).dump()});
+  EXPECT_EQ(ScenesAfterScreen(), Strings{});
+  EXPECT_TRUE(GameSession::quitFlag) << "a refused play starts nothing";
+}
+
+TEST_F(ChooseLevelTest, TheDifficultyDropdownStoresItsChoiceAndReportsIt) {
+  engine::GameObject& go = engine::GameObject::Create("SetDifficulty");
+  go.SetActive(false);
+  auto& dropdown = go.AddComponent<engine::Dropdown>();
+  go.AddComponent<SetDifficulty>().dropdown = &dropdown;
+  GameSession::difficulty = Difficulty::Hard;
+  go.SetActive(true);
+  EXPECT_EQ(dropdown.Options().size(), 5u);
+  EXPECT_EQ(dropdown.Value(), 3);
+
+  dropdown.SetValue(0);
+  EXPECT_EQ(GameSession::difficulty, Difficulty::Casual);
+  go.GetComponent<SetDifficulty>()->ChangeDifficulty(7);
+  EXPECT_EQ(GameSession::difficulty, Difficulty::Normal);
+  const auto events = Logged("analytics");
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events.back()["name"], "Difficulty changed");
+  EXPECT_EQ(events.back()["params"]["Name"], "Normal");
+}
+
+}  // namespace
+}  // namespace frontend_test
