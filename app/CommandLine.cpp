@@ -18,6 +18,7 @@ std::filesystem::path* PathFlag(LaunchOptions& options, const std::string& flag)
   if (flag == "--data-dir") return &options.dataDir;
   if (flag == "--log") return &options.logFile;
   if (flag == "--play") return &options.playFile;
+  if (flag == "--screenshot") return &options.screenshotFile;
   return nullptr;
 }
 
@@ -27,7 +28,8 @@ const char* UsageText() {
   return "usage: horror [options]\n"
          "  --headless           no window and no audio device; fixed frame step\n"
          "  --scene NAME         the first scene (default: the start-up scene)\n"
-         "  --seconds S          stop after S seconds of game time\n"
+         "  --seconds S          stop after S seconds of game time (in a window: of play time,\n"
+         "                       pauses included)\n"
          "  --step S             frame step of a headless run in seconds (default 1/60)\n"
          "  --seed N             seed of the random source, so a run repeats\n"
          "  --set FIELD=VALUE    set a session value before the first scene (repeatable)\n"
@@ -35,7 +37,14 @@ const char* UsageText() {
          "  --log FILE           write the event log, one JSON object a line\n"
          "  --play FILE          play a script: one action a line (wait, walk-to, look-at, tap,\n"
          "                       press, key, set, expect-scene, quit), '#' starts a comment\n"
+         "  --screenshot FILE    write what the window shows at the end (see --seconds) as PNG;\n"
+         "                       needs a display (or Xvfb), so not with --headless\n"
+         "  --ads MODE           how every advertisement ends: watched (default), skipped,\n"
+         "                       none (nothing to show) or fail\n"
+         "  --offline            the device has no internet (no advertisements, no revive)\n"
          "  --help               this text\n"
+         "without --headless the game opens a window (WASD to move, the mouse to look, a click\n"
+         "to tap, Escape to pause); with no display it says so and runs headless\n"
          "exit codes: 0 done, 2 bad arguments or a scene that cannot load, 3 a failed play script\n";
 }
 
@@ -52,6 +61,17 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
     };
     if (flag == "--headless") {
       options.headless = true;
+    } else if (flag == "--offline") {
+      options.offline = true;
+    } else if (flag == "--ads") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto outcome = engine::ParseAdOutcome(*v);
+      if (!outcome) {
+        error = "--ads takes watched, skipped, none or fail, not '" + *v + "'";
+        return std::nullopt;
+      }
+      options.ads = *outcome;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--scene") {
@@ -98,6 +118,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
       error = "unknown argument '" + flag + "'";
       return std::nullopt;
     }
+  }
+  if (options.headless && !options.screenshotFile.empty()) {
+    error = "--screenshot needs a window, so it cannot go with --headless";
+    return std::nullopt;
   }
   return options;
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/Advertising.h"
+
 struct LaunchOptions {
   bool headless = false;
   bool help = false;
@@ -18,6 +20,9 @@ struct LaunchOptions {
   std::filesystem::path dataDir;            // empty: the default data folder
   std::filesystem::path logFile;            // empty: no event log
   std::filesystem::path playFile;           // empty: no play script
+  engine::AdOutcome ads = engine::AdOutcome::Watched;  // how every advertisement of the run ends
+  bool offline = false;                     // the device reports no internet
+  std::filesystem::path screenshotFile;     // empty: none; else the window's last picture as PNG
 };
 
 // Parses argv[1..]; on a bad argument returns nothing and says why in `error`.

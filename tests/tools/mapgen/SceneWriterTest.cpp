@@ -68,6 +68,57 @@ TEST(SceneWriterTest, StairsRiseInStepsToTheStoreyAbove) {
   EXPECT_FLOAT_EQ(steps.front()["position"][0].get<float>(), 2.1f);
 }
 
+TEST(SceneWriterTest, MarkersAreNumberedWithinTheirStorey) {
+  auto scene = BuildScene(Plan({{"#####", "#BB.#", "#####"}, {"#####", "#.B.#", "#####"}}), kTemplates, json::object());
+  ASSERT_TRUE(scene);
+  std::vector<std::string> names;
+  for (const auto& bag : Named(*scene, "MoneyBag")) names.push_back(bag["name"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"MoneyBag_0_0", "MoneyBag_0_1", "MoneyBag_1_0"}));
+}
+
+// What mapgen says of a flight of stairs that the navigation mesh would lose.
+std::string StairWarnings(std::vector<std::vector<std::string>> storeys) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(BuildScene(Plan(std::move(storeys)), kTemplates, json::object()));
+  return ::testing::internal::GetCapturedStderr();
+}
+
+TEST(SceneWriterTest, WarnsOfFlightsTheNavigationMeshWouldLose) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> storeys;
+    const char* warning;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"walled in, with a foot and a landing",
+       {{"##########", "#.>>>>#..#", "##########"}, {"##########", "##oooo...#", "##########"}},
+       ""},
+      {"open at a side",
+       {{"##########", "#.>>>>...#", "##########"}, {"##########", "##oooo...#", "#..##....#"}},
+       "not walled in at column 2, row 2"},
+      {"walled only on its own storey",
+       {{"##########", "#.>>>>#..#", "##########"}, {"#........#", "##oooo...#", "##########"}},
+       "not walled in at column 2, row 0"},
+      {"against a wall at its foot",
+       {{"##########", "##>>>>#..#", "##########"}, {"##########", "##oooo...#", "##########"}},
+       "no floor at their foot"},
+      {"against a wall at its top",
+       {{"##########", "#.>>>>#..#", "##########"}, {"##########", "##oooo#..#", "##########"}},
+       "land on no floor"},
+      {"under a floor",
+       {{"##########", "#.>>>>#..#", "##########"}, {"##########", "##o..o...#", "##########"}},
+       "no stairwell above the stairs at column 3, row 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string said = StairWarnings(c.storeys);
+    if (*c.warning == '\0')
+      EXPECT_EQ(said, "");
+    else
+      EXPECT_NE(said.find(c.warning), std::string::npos) << said;
+  }
+}
+
 TEST(SceneWriterTest, RefusesStairsOnTheTopStoreyAndUnknownMarkers) {
   EXPECT_FALSE(BuildScene(Plan({{"#>#"}}), kTemplates, json::object()));
   EXPECT_FALSE(BuildScene(Plan({{"#Q#"}}), kTemplates, json::object()));
@@ -87,6 +138,16 @@ TEST(SceneWriterTest, TheMansionPlanHasItsPlaces) {
   EXPECT_GE(count(2, 'B'), 12);
   EXPECT_EQ(count(0, 'P'), 1);
   EXPECT_EQ(count(0, 'X'), 1);
+  for (int storey = 0; storey < 3; ++storey) EXPECT_GE(count(storey, 'N'), 1) << "storey " << storey;
+}
+
+TEST(SceneWriterTest, EveryFlightOfTheMansionIsWalledInWithAFootAndALanding) {
+  auto plan = ReadFloorPlan(std::filesystem::path(HORROR_MAPS_DIR) / "Mansion.map");
+  ASSERT_TRUE(plan);
+  std::ifstream templates(plan->templates);
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(BuildScene(*plan, json::parse(templates), json::object()));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

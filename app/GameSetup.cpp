@@ -1,0 +1,118 @@
+#include "app/GameSetup.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/DemoNarrator.h"
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/RegisterAnimComponents.h"
+#include "engine/audio/AudioFields.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentFolder.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/RegisterInputComponents.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/player/FirstPersonController.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/services/Advertising.h"
+#include "engine/services/Reachability.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "game/common/MessengerSubsystem.h"
+#include "game/added/RegisterAddedComponents.h"
+#include "game/common/RegisterCommonComponents.h"
+#include "game/economy/RegisterAdsComponents.h"
+#include "game/economy/RegisterEconomyComponents.h"
+#include "game/frontend/RegisterFrontendComponents.h"
+#include "game/match/RegisterMatchComponents.h"
+#include "game/monsters/RegisterMonsterComponents.h"
+#include "game/match/escape/ExitDoor.h"
+#include "game/match/objective/RegisterObjectiveComponents.h"
+#include "game/world/RegisterWorldComponents.h"
+
+namespace {
+
+// The layers scenes name besides the built-in ones.
+void DefineLayers() {
+  engine::LayerMask::Define(8, "Interactable");
+  engine::LayerMask::Define(9, "LocalPlayer");
+  engine::LayerMask::Define(10, "Enemy");
+}
+
+void RegisterComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterAudioComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterNavComponents(registry);
+  engine::RegisterInputComponents(registry);
+  engine::RegisterUiComponents(registry);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterPlayerComponents(registry);
+  engine::RegisterAnimComponents(registry);
+  RegisterCommonComponents(registry);
+  RegisterEconomyComponents(registry);
+  RegisterAdsComponents(registry);
+  RegisterAddedComponents(registry);
+  RegisterMatchComponents(registry);
+  RegisterMonsterComponents(registry);
+  RegisterWorldComponents(registry);
+  RegisterObjectiveComponents(registry);
+  ExitDoor::Register(registry);
+  RegisterFrontendComponents(registry);
+  DemoNarrator::Register(registry);
+}
+
+// Physics, navigation, input, the interface's event system and the headless renderer; the
+// scripted input is where play scripts put their touches and keys.
+engine::ScriptedInput& InstallServices(engine::Runtime& runtime, const GameSetup& setup) {
+  engine::InstallPhysics(runtime);
+  engine::NavigationOptions navigation;
+  navigation.cacheFolder = setup.navigationCache;
+  navigation.skipLayers = engine::LayerMask::GetMask({"LocalPlayer", "Enemy"});  // bodies that move
+  // The player's own radius on a grid fine enough to keep the maps' one-metre doorways open, and
+  // no climb the character controller cannot step up.
+  navigation.settings.agentRadius = 0.3f;
+  navigation.settings.cellSize = 0.15f;
+  navigation.settings.maxClimb = 0.3f;
+  engine::InstallNavigation(runtime, std::move(navigation));
+  auto& script = engine::InputSystem::Install(runtime).AddSource<engine::ScriptedInput>();
+  engine::EventSystem::Install(runtime);
+  engine::InstallAds(runtime, setup.ads);
+  engine::Reachability::SetOnline(setup.online);
+  engine::RenderAssets::SetContentFolder(ContentFolder());
+  engine::AnimationAssets::SetContentFolder(ContentFolder());
+  // A window run brings its own renderer.
+  if (!engine::Renderer::Find()) runtime.AddSubsystem(std::make_unique<engine::NullRenderer>());
+  return script;
+}
+
+}  // namespace
+
+std::filesystem::path ContentFolder() { return engine::ContentFolderFromEnvironment(HORROR_DEFAULT_CONTENT_DIR); }
+
+std::filesystem::path GeneratedContentFolder() {
+  if (const char* env = std::getenv("HORROR_GENERATED_CONTENT_DIR"); env && *env) return env;
+  return HORROR_GENERATED_CONTENT_DIR;
+}
+
+engine::ScriptedInput& InstallGame(engine::Runtime& runtime, const GameSetup& setup) {
+  runtime.AddSubsystem(std::make_unique<MessengerSubsystem>());
+  engine::InstallAudio(runtime, setup.audio, {.contentFolder = ContentFolder()});
+  DefineLayers();
+  engine::ScriptedInput& script = InstallServices(runtime, setup);
+  // The registry is one per process, and a type registered twice is an error.
+  static const bool registered = (RegisterComponents(), true);
+  (void)registered;
+  engine::Localization::Load(ContentFolder() / "localization");
+  engine::SceneManager::SetSource(
+      std::make_unique<engine::SceneFile>(ContentFolder(), std::vector<std::filesystem::path>{GeneratedContentFolder()}));
+  return script;
+}

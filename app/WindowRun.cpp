@@ -1,0 +1,89 @@
+#include "app/WindowRun.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/DesktopControls.h"
+#include "app/GameSetup.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiAssets.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowInput.h"
+
+namespace {
+
+// A frame that stalled (a scene load, a dragged window) is not played as one long step.
+constexpr float kLongestStep = 0.1f;
+
+}  // namespace
+
+std::unique_ptr<WindowRun> WindowRun::Open(engine::Runtime& runtime) {
+  auto window = engine::Window::Open({});
+  if (!window) return nullptr;
+  auto renderer = engine::gl::GlRenderer::Create(
+      {.textureFolders = {ContentFolder() / "textures", GeneratedContentFolder() / "textures"},
+       .interface = engine::BuildUiDrawList,
+       .gles = window->IsGles()});
+  if (!renderer) return nullptr;
+  renderer->SetScreenSize(window->Width(), window->Height());
+  auto& added = static_cast<engine::gl::GlRenderer&>(runtime.AddSubsystem(std::move(renderer)));
+  return std::unique_ptr<WindowRun>(new WindowRun(std::move(window), added));
+}
+
+WindowRun::WindowRun(std::unique_ptr<engine::Window> window, engine::gl::GlRenderer& renderer)
+    : window_(std::move(window)), renderer_(renderer) {}
+
+WindowRun::~WindowRun() { engine::UiAssets::Reset(); }
+
+void WindowRun::Attach(engine::Runtime& runtime) {
+  engine::InputSystem* input = engine::InputSystem::Current();
+  if (!input) input = &engine::InputSystem::Install(runtime);
+  input_ = &input->AddSource<engine::WindowInput>();
+  input_->ScreenResized({static_cast<float>(window_->Width()), static_cast<float>(window_->Height())});
+  controls_ = &static_cast<DesktopControls&>(runtime.AddSubsystem(std::make_unique<DesktopControls>()));
+  // Texts are drawn only once fonts are there; headless runs measure them without.
+  engine::UiAssets::Install(ContentFolder());
+}
+
+void WindowRun::HandleEvents(engine::Runtime& runtime) {
+  for (engine::WindowEvent event : window_->Poll(*input_)) {
+    switch (event) {
+      case engine::WindowEvent::CloseRequested: runtime.Quit(); break;
+      case engine::WindowEvent::FocusLost: runtime.SendApplicationFocus(false); break;
+      case engine::WindowEvent::FocusGained: runtime.SendApplicationFocus(true); break;
+      case engine::WindowEvent::Hidden: runtime.SendApplicationPause(true); break;
+      case engine::WindowEvent::Shown: runtime.SendApplicationPause(false); break;
+      case engine::WindowEvent::Resized: renderer_.SetScreenSize(window_->Width(), window_->Height()); break;
+    }
+  }
+}
+
+bool WindowRun::Run(engine::Runtime& runtime, std::optional<double> seconds, const std::filesystem::path& screenshot) {
+  using Clock = std::chrono::steady_clock;
+  const double start = runtime.GetClock().unscaledTime;
+  auto last = Clock::now();
+  bool written = screenshot.empty();
+  for (bool first = true; first || !runtime.IsQuitting(); first = false) {
+    HandleEvents(runtime);
+    if (runtime.IsQuitting()) break;
+    window_->SetPointerCaptured(controls_->WantsPointerCaptured(), *input_);
+    const auto now = Clock::now();
+    const float elapsed = std::chrono::duration<float>(now - last).count();
+    last = now;
+    runtime.Step(first ? 0.f : std::min(elapsed, kLongestStep));
+    const bool timeUp = seconds && runtime.GetClock().unscaledTime - start >= *seconds - 1e-9;
+    if (timeUp && !screenshot.empty()) {
+      auto picture = renderer_.ReadPicture();
+      written = picture && engine::WritePng(screenshot, *picture);
+      if (written) spdlog::info("wrote the screenshot {}", screenshot.string());
+    }
+    window_->Present();
+    if (timeUp) break;
+  }
+  return written;
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# expect_monster.sh LOG caught|hidden -- COMMAND...: runs COMMAND, which must exit with 0 and
+# write the event log LOG, and checks the monster in it. Both: MONSTER_ACTIVATED posted once.
+# caught: CHASE true at least once, then DEATH, and INPUT_OFF straight after DEATH.
+# hidden: no CHASE true and no DEATH.
+set -u
+log=$1 mode=$2
+shift 3
+rm -f "$log"
+out=$("$@" 2>&1)
+got=$?
+fail() {
+  printf '%s\n%s\n' "$1" "$out"
+  exit 1
+}
+[ "$got" -eq 0 ] || fail "expected exit 0, got $got"
+[ -s "$log" ] || fail "no event log at $log"
+
+# The monster's messages in order, as "ID" or "ID payload".
+posts=$(jq -rs '[.[] | select(.kind == "message") | .id + (if has("payload") then " " + (.payload | tostring) else "" end)]
+                | map(select(test("^(MONSTER_ACTIVATED|CHASE|DEATH|INPUT_OFF)"))) | .[]' "$log")
+count() { grep -cx -- "$1" <<<"$posts"; }
+
+[ "$(count MONSTER_ACTIVATED)" -eq 1 ] || fail "MONSTER_ACTIVATED was posted $(count MONSTER_ACTIVATED) times, not once"
+case $mode in
+  caught)
+    [ "$(count 'CHASE true')" -ge 1 ] || fail "the monster never chased"
+    [ "$(count DEATH)" -eq 1 ] || fail "DEATH was posted $(count DEATH) times, not once"
+    first_chase=$(grep -nx 'CHASE true' <<<"$posts" | head -1 | cut -d: -f1)
+    death=$(grep -nx DEATH <<<"$posts" | cut -d: -f1)
+    [ "$first_chase" -lt "$death" ] || fail "DEATH came before any chase"
+    after=$(sed -n "$((death + 1))p" <<<"$posts")
+    [ "$after" = "INPUT_OFF" ] || fail "after DEATH came '$after', not INPUT_OFF"
+    ;;
+  hidden)
+    [ "$(count 'CHASE true')" -eq 0 ] || fail "the monster chased a hidden player"
+    [ "$(count DEATH)" -eq 0 ] || fail "a hidden player was caught"
+    ;;
+  *) fail "unknown mode $mode" ;;
+esac

@@ -1,0 +1,97 @@
+// The game in a real window under Xvfb (Mesa's software renderer): the pictures it shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Area {
+  int x0, y0, x1, y1;  // pixels from the top left, end excluded
+};
+
+// Where the objective label sits: centred at the top of the screen.
+constexpr Area kObjectiveLabel{340, 20, 940, 84};
+constexpr Area kBelowTheHud{0, 120, kWidth, kHeight};
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+float Luminance(const engine::Texture2D& picture, int x, int y) {
+  const uint8_t* p = &picture.Pixels()[(static_cast<size_t>(y) * picture.Width() + static_cast<size_t>(x)) * 4];
+  return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.f;
+}
+
+int PixelsBrighterThan(const engine::Texture2D& picture, const Area& area, float luminance) {
+  int count = 0;
+  for (int y = area.y0; y < area.y1; ++y)
+    for (int x = area.x0; x < area.x1; ++x) count += Luminance(picture, x, y) > luminance ? 1 : 0;
+  return count;
+}
+
+float MeanLuminance(const engine::Texture2D& picture, const Area& area) {
+  double sum = 0.0;
+  for (int y = area.y0; y < area.y1; ++y)
+    for (int x = area.x0; x < area.x1; ++x) sum += Luminance(picture, x, y);
+  return static_cast<float>(sum / ((area.x1 - area.x0) * (area.y1 - area.y0)));
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it): no window to test";
+    folder_ = fs::temp_directory_path() / ("horror-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+  // The Mansion's picture after `seconds` of play.
+  std::optional<engine::Texture2D> Shot(const std::string& seconds) {
+    const fs::path file = folder_ / "shot.png";
+    const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                "x24' '" HORROR_BINARY "' --scene Mansion --seconds " + seconds + " --screenshot '" +
+                                file.string() + "' --data-dir '" + (folder_ / "data").string() + "' >'" +
+                                (folder_ / "run.log").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "see " << (folder_ / "run.log");
+    auto picture = engine::Texture2D::LoadFile(file);
+    EXPECT_TRUE(picture) << "no screenshot was written";
+    if (picture) {
+      EXPECT_EQ(picture->Width(), kWidth);
+      EXPECT_EQ(picture->Height(), kHeight);
+    }
+    return picture;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ScreenshotTest, TheFirstPictureIsCoveredByTheFadeWithTheObjectiveOnTop) {
+  auto picture = Shot("0");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(PixelsBrighterThan(*picture, kBelowTheHud, 0.01f), 0) << "the level starts wholly black";
+  EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the HUD is drawn over the fade";
+}
+
+TEST_F(ScreenshotTest, OnceFadedInTheRoomAndTheObjectiveShow) {
+  auto picture = Shot("6");
+  ASSERT_TRUE(picture);
+  const float mean = MeanLuminance(*picture, kBelowTheHud);
+  EXPECT_GT(mean, 0.01f) << "the room is dark, not black";
+  EXPECT_LT(mean, 0.5f) << "and a haunted house at night is no brighter than this";
+  EXPECT_GT(PixelsBrighterThan(*picture, kBelowTheHud, 0.08f), kWidth * 20) << "lamps light some of it";
+  EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the objective label is readable";
+}
+
+}  // namespace
