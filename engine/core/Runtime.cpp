@@ -58,6 +58,9 @@ void Runtime::Step(float realSeconds) {
   CallEach(kHookUpdate);
   scheduler_.RunFramePhase();
   CallEach(kHookLateUpdate);
+  // What the frame destroyed is gone before it is drawn; the second pass takes what the
+  // end-of-frame routines destroy.
+  RunDestroys();
   for (auto& s : subsystems_) s->Render();
   scheduler_.RunEndOfFramePhase();
   RunDestroys();

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# expect_road.sh LOG COINS SCENE... -- COMMAND...: runs COMMAND, a play script that writes the
-# event log LOG, and passes when it exits with 0, the log names exactly the scenes SCENE... in
-# that order, and the win paid COINS coins (the analytics event "Coins" with "Earned").
+# expect_road.sh LOG DATA COINS SCENE... -- COMMAND...: runs COMMAND, a play script that writes
+# the event log LOG, on a fresh data folder DATA (a run before would make this win the day's
+# second), and passes when it exits with 0, the log names exactly the scenes SCENE... in that
+# order, and the win paid COINS coins (the analytics event "Coins" with "Earned").
 set -u
-log=$1 coins=$2
-shift 2
+log=$1 data=$2 coins=$3
+shift 3
 expected=()
 while [ "$1" != "--" ]; do expected+=("$1"); shift; done
 shift
-rm -f "$log"
-out=$("$@" 2>&1)
+rm -rf "$log" "$data"
+out=$("$@" --data-dir "$data" 2>&1)
 got=$?
 fail() {
   printf '%s\n%s\n' "$1" "$out"

@@ -38,8 +38,9 @@ class ReviveManagerTest : public ResultsTest {
   }
 
   void Catch() {
-    pause_->PauseOn(false);  // as the monster leaves the player: input off
+    // As the monster's catch does: the game runs on, only the player's input goes.
     Messenger::Post(Messages::DEATH);
+    Messenger::Post(Messages::INPUT_OFF);
   }
 
   // Declines the offer after a catch on Normal; how often ACHIEVEMENT_SO_CLOSE was posted.

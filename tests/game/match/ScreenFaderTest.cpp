@@ -106,7 +106,7 @@ TEST_F(ScreenFaderTest, TheDrawnFrameCarriesTheFadeOverItsCamerasView) {
 
   MakeCamera("Late");
   Fader().fadeIn = false;
-  Step(100);
+  Step(101);  // the hundredth step lands after the hundredth frame is drawn
   EXPECT_EQ(overlays("Main"), (std::vector<engine::Color>{engine::Color::Black()}));
   EXPECT_EQ(overlays("Late"), (std::vector<engine::Color>{engine::Color::Black()}))
       << "a camera on when the fade began is covered too";
