@@ -27,7 +27,7 @@ std::filesystem::path* PathFlag(LaunchOptions& options, const std::string& flag)
 const char* UsageText() {
   return "usage: horror [options]\n"
          "  --headless           no window and no audio device; fixed frame step\n"
-         "  --scene NAME         the first scene (default: the start-up scene)\n"
+         "  --scene NAME         the first scene (default: MenuLoader, the start-up scene)\n"
          "  --seconds S          stop after S seconds of game time (in a window: of play time,\n"
          "                       pauses included)\n"
          "  --step S             frame step of a headless run in seconds (default 1/60)\n"

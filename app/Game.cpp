@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kStartupScene = "Demo";
+constexpr const char* kStartupScene = "MenuLoader";
 constexpr const char* kPreferencesFile = "preferences.json";
 
 constexpr int kPlayScriptFailed = 3;
