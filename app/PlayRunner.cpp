@@ -212,7 +212,11 @@ PlayProgress PlayRunner::TapResult() const {
 }
 
 PlayProgress PlayRunner::Press(const PlayAction& action) {
+  if (!current_.begun) Begin();
   engine::GameObject* control = engine::UiFind(action.name);
+  // With a time limit, the press waits for the control to be shown and on top.
+  const bool mayWait = action.within && engine::Time::UnscaledTime() - current_.beganAt < *action.within;
+  if (mayWait && !(control && engine::UiPressable(*control))) return PlayProgress::Running();
   if (!control) return PlayProgress::Fail(fmt::format("there is no object at '{}'", action.name));
   const engine::UiClickResult result = engine::UiClick(*control);
   return result ? PlayProgress::Done() : PlayProgress::Fail(result.detail);

@@ -67,6 +67,21 @@ std::optional<std::string> ReadExpectScene(std::string_view args, PlayAction& ac
   return std::nullopt;
 }
 
+// A path may hold spaces, so only a last "within S" that reads as seconds is the time limit.
+std::optional<std::string> ReadPress(std::string_view args, PlayAction& action) {
+  if (args.empty()) return "press takes the object path of a button, toggle or slider";
+  action.name = std::string(args);
+  constexpr std::string_view kWithin = " within ";
+  const auto at = args.rfind(kWithin);
+  if (at == std::string_view::npos) return std::nullopt;
+  const auto seconds = Seconds(Trim(args.substr(at + kWithin.size())));
+  const std::string_view path = Trim(args.substr(0, at));
+  if (!seconds || path.empty()) return std::nullopt;
+  action.name = std::string(path);
+  action.within = seconds;
+  return std::nullopt;
+}
+
 // What is wrong with the arguments, or nothing once they are read into `action`.
 std::optional<std::string> ReadArguments(std::string_view word, std::string_view args, PlayAction& action) {
   switch (action.verb) {
@@ -85,9 +100,7 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
       return std::nullopt;
     }
     case PlayVerb::Press:
-      if (args.empty()) return "press takes the object path of a button, toggle or slider";
-      action.name = std::string(args);
-      return std::nullopt;
+      return ReadPress(args, action);
     case PlayVerb::Key: {
       auto key = engine::KeyCodeFromName(args);
       if (!key) return fmt::format("there is no key named '{}'", args);

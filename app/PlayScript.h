@@ -6,6 +6,7 @@
 //   look-at tag:MoneyBag       the nearest active object with that tag
 //   tap path:Storey0/Piano     a touch on its screen point; the interaction cast decides
 //   press HUD/Pause            a button, toggle or slider by its object path
+//   press ReviveMenu/Watch within 10   as soon as it is shown, at most 10 s from now
 //   key Escape                 pressed and released
 //   set difficulty=Casual      a session field
 //   expect-scene Mansion within 5
@@ -37,7 +38,7 @@ struct PlayAction {
   std::string name;              // press: the object path; set: the field; expect-scene: the scene
   std::string value;             // set
   double seconds = 0.0;          // wait
-  std::optional<double> within;  // expect-scene: how long it may take
+  std::optional<double> within;  // expect-scene, press: how long it may take
   engine::KeyCode key = engine::KeyCode::None;
 };
 

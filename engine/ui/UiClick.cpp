@@ -43,7 +43,19 @@ GameObject* FindBelow(GameObject& object, std::string_view rest) {
   return nullptr;
 }
 
+Vector2 PointOf(const RectTransform& rect, Vector2 point) {
+  const UiRect area = rect.ScreenRect(Screen::Size());
+  return area.min + Multiply(area.Size(), point);
+}
+
 }  // namespace
+
+bool UiPressable(GameObject& target, Vector2 point) {
+  const auto* rect = target.GetComponent<RectTransform>();
+  if (!target.ActiveInHierarchy() || !rect) return false;
+  const GameObject* hit = RaycastUi(PointOf(*rect, point), Screen::Size());
+  return hit && IsAtOrAbove(target, *hit);
+}
 
 UiClickResult UiClick(GameObject& target, Vector2 point) {
   const std::string path = PathOf(target);
@@ -51,8 +63,7 @@ UiClickResult UiClick(GameObject& target, Vector2 point) {
   const auto* rect = target.GetComponent<RectTransform>();
   if (!rect) return Fail(UiClickOutcome::NoRectangle, fmt::format("'{}' has no RectTransform", path));
 
-  const UiRect area = rect->ScreenRect(Screen::Size());
-  const Vector2 at = area.min + Multiply(area.Size(), point);
+  const Vector2 at = PointOf(*rect, point);
   EventSystem* installed = EventSystem::Current();
   EventSystem spare;  // the same route when no event system is installed
   EventSystem& events = installed ? *installed : spare;

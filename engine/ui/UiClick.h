@@ -30,6 +30,10 @@ struct UiClickResult {
 // Failures are logged as well as returned.
 UiClickResult UiClick(GameObject& target, Vector2 point = {0.5f, 0.5f});
 
+// Whether a press at `point` of the element would land on it now (shown and on top), asked
+// without pressing or logging: for waiting until a menu opens.
+bool UiPressable(GameObject& target, Vector2 point = {0.5f, 0.5f});
+
 // An object by its path from a root of a loaded scene ("Menu/Options/Back"), active or not.
 // Among siblings of the same name, the first one under which the rest of the path exists;
 // objects destroyed this frame are passed over.

@@ -39,7 +39,8 @@ void PostGameAd::Start() {
   DD();
   SetText(pleaseWait, "10%");
   StartRoutine(TimedBar());
-  if (GameSession::menuReturnFlag) SendQuitEvent();
+  // A replay from a result screen is no quit: that match was reported when it ended.
+  if (GameSession::menuReturnFlag && !ResultShown()) SendQuitEvent();
   if (engine::Button* button = continueButton.Get()) button->GetGameObject().SetActive(false);
   SetText(pleaseWait, ScriptLocalization::PleaseWait());
   if (AdStaticState::adsEnabled) {
@@ -139,9 +140,9 @@ engine::Routine PostGameAd::Advertisement() {
     ads->ShowInterstitialAdIfAvailable(engine::Delegate<void(bool)>::Bind<&PostGameAd::OnInterstitial>(this));
 }
 
-bool PostGameAd::ComesFromMenu() {
-  return GameSession::menuReturnFlag || resultShownForPlay_ == GameSession::playCounter;
-}
+bool PostGameAd::ResultShown() { return resultShownForPlay_ == GameSession::playCounter; }
+
+bool PostGameAd::ComesFromMenu() { return GameSession::menuReturnFlag || ResultShown(); }
 
 void PostGameAd::ResetForTests() {
   lvl2 = 0;

@@ -57,6 +57,8 @@ class PostGameAd : public engine::Component {
   // Whether the road comes from the menu: the menu flag, or a replay from a result screen of
   // the match whose result was already shown, which must not be paid again.
   static bool ComesFromMenu();
+  // Whether the current match's result screen has been reached.
+  static bool ResultShown();
   static void ResetForTests();
 
  private:

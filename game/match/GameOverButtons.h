@@ -24,5 +24,9 @@ class GameOverButtons : public CustomSingleton<GameOverButtons> {
   int CoinsEarned() const { return coinsEarned_; }
 
  private:
+  // One scene load at a time: the first button pressed leads on, the others then do nothing.
+  bool StartLeaving();
+
   int coinsEarned_ = 0;
+  bool leaving_ = false;
 };

@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiClick.h"
 #include "game/world/InteractionManager.h"
 #include "tests/game/common/CommonTest.h"
 #include "tests/game/world/CountingProp.h"
@@ -52,6 +53,18 @@ class LoadsLater : public engine::Component {
   engine::Routine Load() {
     co_await engine::WaitForSeconds(0.5f);
     engine::SceneManager::LoadScene("Next");
+  }
+};
+
+// Switches its canvas on half a second into the game, as a menu that opens late.
+class ShowsLater : public engine::Component {
+ public:
+  void Start() override { StartRoutine(Show()); }
+
+ private:
+  engine::Routine Show() {
+    co_await engine::WaitForSeconds(0.5f);
+    GetGameObject().GetComponent<engine::Canvas>()->SetEnabled(true);
   }
 };
 
@@ -192,6 +205,24 @@ TEST_F(PlayRunnerTest, TapsGoThroughTheInteractionCast) {
 TEST_F(PlayRunnerTest, PressesClickTheButtonAtItsPath) {
   EXPECT_EQ(Play("press Canvas/Play"), std::nullopt);
   EXPECT_EQ(presses_, 1);
+}
+
+TEST_F(PlayRunnerTest, APressWithATimeLimitWaitsForTheMenuToOpen) {
+  auto& canvas = *engine::UiFind("Canvas")->GetComponent<engine::Canvas>();
+  canvas.SetEnabled(false);
+  canvas.GetGameObject().AddComponent<ShowsLater>();
+  EXPECT_EQ(Play("press Canvas/Play within 2"), std::nullopt);
+  EXPECT_EQ(presses_, 1);
+  EXPECT_NEAR(Rt().GetClock().time, 0.5, 0.1) << "pressed as soon as it was shown";
+}
+
+TEST_F(PlayRunnerTest, APressOfAMenuThatNeverOpensFailsAfterItsTime) {
+  engine::UiFind("Canvas")->GetComponent<engine::Canvas>()->SetEnabled(false);
+  const auto failure = Play("press Canvas/Play within 0.5");
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->find("line 1 (press Canvas/Play within 0.5): the press at"), std::string::npos) << *failure;
+  EXPECT_EQ(presses_, 0);
+  EXPECT_NEAR(Rt().GetClock().time, 0.5, 0.1);
 }
 
 TEST_F(PlayRunnerTest, AKeyIsDownInOneFrameAndUpInTheNext) {

@@ -49,6 +49,20 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsLine) {
   EXPECT_EQ(a[9].line, 12);
 }
 
+TEST(PlayScriptTest, APressMayEndWithATimeLimit) {
+  const PlayScript script = Parsed(
+      "press ReviveMenu/Watch within 10\n"
+      "press HUD/Wait within reach\n"
+      "press within 3\n");
+  ASSERT_EQ(script.actions.size(), 3u);
+  EXPECT_EQ(script.actions[0].name, "ReviveMenu/Watch");
+  EXPECT_EQ(script.actions[0].within, 10.0);
+  EXPECT_EQ(script.actions[1].name, "HUD/Wait within reach") << "no number: part of the path";
+  EXPECT_FALSE(script.actions[1].within);
+  EXPECT_EQ(script.actions[2].name, "within 3") << "a path needs something before the limit";
+  EXPECT_FALSE(script.actions[2].within);
+}
+
 TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
   struct Case {
     const char* text;

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# expect_road.sh LOG DATA COINS SCENE... -- COMMAND...: runs COMMAND, a play script that writes
-# the event log LOG, on a fresh data folder DATA (a run before would make this win the day's
-# second), and passes when it exits with 0, the log names exactly the scenes SCENE... in that
-# order, and the win paid COINS coins (the analytics event "Coins" with "Earned").
+# expect_road.sh [--events NAME PARAMS COUNT]... LOG DATA COINS SCENE... -- COMMAND...: runs
+# COMMAND, a play script that writes the event log LOG, on a fresh data folder DATA (a run
+# before would make a win the day's second), and passes when it exits with 0, the log names
+# exactly the scenes SCENE... in that order, and the result screens paid COINS (the analytics
+# events "Coins" with "Earned", in order). Each --events asks for exactly COUNT analytics
+# events NAME whose parameters include PARAMS ("KEY=VALUE,KEY=VALUE", or "-" for any).
 set -u
+checks=()
+while [ "$1" = "--events" ]; do
+  checks+=("$2" "$3" "$4")
+  shift 4
+done
 log=$1 data=$2 coins=$3
 shift 3
 expected=()
@@ -23,3 +30,14 @@ scenes=$(jq -rs '[.[] | select(.kind == "scene") | .name] | join(" ")' "$log")
 [ "$scenes" = "${expected[*]}" ] || fail "scenes in the log: $scenes; expected: ${expected[*]}"
 paid=$(jq -rs '[.[] | select(.kind == "analytics" and .name == "Coins") | .params.Earned] | join(" ")' "$log")
 [ "$paid" = "$coins" ] || fail "coins earned in the log: '$paid'; expected: $coins"
+
+for ((i = 0; i < ${#checks[@]}; i += 3)); do
+  name=${checks[i]} params=${checks[i + 1]} count=${checks[i + 2]}
+  [ "$params" = "-" ] && params=""
+  n=$(jq -s --arg name "$name" --arg params "$params" '
+        ($params | split(",") | map(select(length > 0) | capture("^(?<k>[^=]+)=(?<v>.*)$"))) as $want
+        | [.[] | select(.kind == "analytics" and .name == $name)
+               | select(.params as $p | all($want[]; ($p[.k] | tostring) == .v))] | length' "$log")
+  [ "$n" = "$count" ] || fail "analytics '$name' with '${checks[i + 1]}': $n in the log; expected: $count"
+done
+exit 0
