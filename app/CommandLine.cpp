@@ -42,6 +42,8 @@ const char* UsageText() {
          "  --ads MODE           how every advertisement ends: watched (default), skipped,\n"
          "                       none (nothing to show) or fail\n"
          "  --offline            the device has no internet (no advertisements, no revive)\n"
+         "  --stats              at exit, log the frames per second since the first scene was\n"
+         "                       loaded and the peak resident memory\n"
          "  --help               this text\n"
          "without --headless the game opens a window (WASD to move, the mouse to look, a click\n"
          "to tap, Escape to pause); with no display it says so and runs headless\n"
@@ -63,6 +65,8 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
       options.headless = true;
     } else if (flag == "--offline") {
       options.offline = true;
+    } else if (flag == "--stats") {
+      options.stats = true;
     } else if (flag == "--ads") {
       auto v = value();
       if (!v) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "app/GameSetup.h"
 #include "app/PlayRunner.h"
 #include "app/PlayScript.h"
+#include "app/RunStats.h"
 #include "app/WindowRun.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Runtime.h"
@@ -110,6 +111,8 @@ int RunGame(const LaunchOptions& options) {
     if (exitCode == 0 && !runtime.LoadNow(first)) exitCode = Fail("the scene '" + first + "' cannot be loaded");
 
     if (exitCode == 0) {
+      std::optional<RunStats> stats;
+      if (options.stats) stats.emplace(runtime);
       if (window) {
         if (!window->Run(runtime, options.seconds, options.screenshotFile))
           exitCode = Fail("the screenshot " + options.screenshotFile.string() + " was not written");
@@ -117,6 +120,7 @@ int RunGame(const LaunchOptions& options) {
         while (!runtime.IsQuitting() && (!options.seconds || runtime.GetClock().time < *options.seconds - 1e-9))
           runtime.Step(options.step);
       }
+      if (stats) stats->Log(runtime);
       if (runner) exitCode = PlayOutcome(*runner, options.playFile);
     }
   }

@@ -6,13 +6,11 @@
 // The scene is the generated one, so what others add to the map is measured too.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <optional>
-#include <string>
 
 #include "app/GameSetup.h"
+#include "bench/MansionSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -20,35 +18,9 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.f / 60.f;
-constexpr float kFixedStep = 0.02f;  // the app's own
-constexpr const char* kScene = "Mansion";
-
-// A cache folder of the benchmark's own, so a stale or absent cache of the build never changes
-// what is measured.
-class CacheFolder {
- public:
-  CacheFolder()
-      : path_(std::filesystem::temp_directory_path() / ("horror-mansion-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~CacheFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  CacheFolder(const CacheFolder&) = delete;
-  CacheFolder& operator=(const CacheFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Loads the Mansion and has its navigation mesh made; false when either fails.
-bool LoadWithMesh(engine::Runtime& runtime) {
-  return runtime.LoadNow(kScene) && engine::Navigation::ActiveMesh() != nullptr;
-}
+using mansion_bench::CacheFolder;
+using mansion_bench::kFixedStep;
+using mansion_bench::LoadWithMesh;
 
 void BM_MansionLoad(benchmark::State& state) {
   spdlog::set_level(spdlog::level::warn);
@@ -71,14 +43,13 @@ BENCHMARK(BM_MansionLoad)->Arg(0)->Arg(1)->ArgNames({"cached"})->Unit(benchmark:
 
 void BM_MansionFrame(benchmark::State& state) {
   spdlog::set_level(spdlog::level::warn);
-  engine::Runtime runtime({.fixedDeltaTime = kFixedStep});
-  CacheFolder cache;
-  InstallGame(runtime, {.navigationCache = cache.Path()});
-  if (!LoadWithMesh(runtime)) state.SkipWithError("the Mansion did not load with a navigation mesh");
-  // Past every Start and the first second's one-off work.
-  for (int i = 0; i < 60; ++i) runtime.Step(kFrameSeconds);
-  for (auto _ : state) runtime.Step(kFrameSeconds);
-  state.counters["objects"] = static_cast<double>(runtime.ActiveScene().Objects().size());
+  mansion_bench::LoadedMansion mansion;
+  if (!mansion.Loaded()) {
+    state.SkipWithError("the Mansion did not load with a navigation mesh");
+    return;
+  }
+  for (auto _ : state) mansion.Step();
+  state.counters["objects"] = static_cast<double>(mansion.Runtime().ActiveScene().Objects().size());
 }
 BENCHMARK(BM_MansionFrame)->Unit(benchmark::kMicrosecond);
 

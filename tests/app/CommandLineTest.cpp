@@ -14,7 +14,7 @@ std::optional<LaunchOptions> Parse(std::vector<std::string> args, std::string* e
 TEST(CommandLineTest, ReadsEveryFlag) {
   auto o = Parse({"--headless", "--scene", "Mansion", "--seconds", "5", "--step", "0.02", "--seed", "42", "--set",
                   "difficulty=Casual", "--set", "enemy=Charlie", "--data-dir", "/tmp/d", "--log", "/tmp/l.jsonl",
-                  "--play", "tests/e2e/walk.play"});
+                  "--play", "tests/e2e/walk.play", "--stats"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->scene, "Mansion");
@@ -26,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->logFile, "/tmp/l.jsonl");
   EXPECT_EQ(o->playFile, "tests/e2e/walk.play");
+  EXPECT_TRUE(o->stats);
 }
 
 TEST(CommandLineTest, DefaultsNeedNoFlags) {
@@ -35,6 +36,7 @@ TEST(CommandLineTest, DefaultsNeedNoFlags) {
   EXPECT_TRUE(o->scene.empty());
   EXPECT_FALSE(o->seconds);
   EXPECT_FLOAT_EQ(o->step, 1.f / 60.f);
+  EXPECT_FALSE(o->stats);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {

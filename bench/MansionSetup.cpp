@@ -1,0 +1,41 @@
+#include "bench/MansionSetup.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "app/GameSetup.h"
+#include "engine/nav/NavigationSystem.h"
+#include "game/common/GameSession.h"
+
+namespace mansion_bench {
+
+namespace {
+constexpr int kWarmUpFrames = 60;
+}
+
+CacheFolder::CacheFolder()
+    : path_(std::filesystem::temp_directory_path() / ("horror-mansion-bench-" + std::to_string(::getpid()))) {
+  std::filesystem::create_directories(path_);
+}
+
+CacheFolder::~CacheFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+bool LoadWithMesh(engine::Runtime& runtime) {
+  return runtime.LoadNow(kScene) && engine::Navigation::ActiveMesh() != nullptr;
+}
+
+LoadedMansion::LoadedMansion(Enemy enemy) {
+  // The session is process-wide: each benchmark starts from the same one whatever ran before.
+  GameSession::ResetForTests();
+  GameSession::enemy = enemy;
+  InstallGame(runtime_, {.navigationCache = cache_.Path()});
+  loaded_ = LoadWithMesh(runtime_);
+  if (loaded_)
+    for (int i = 0; i < kWarmUpFrames; ++i) Step();
+}
+
+}  // namespace mansion_bench
