@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -48,13 +49,9 @@ class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it): no window to test";
-    folder_ = fs::temp_directory_path() / ("horror-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    if (!folder_.empty()) fs::remove_all(folder_);
+    // Under the sanitizers: Mesa's driver leaks at exit from libraries unloaded before the leak
+    // checker can name them. Memory errors in the game still stop it.
+    setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:print_stacktrace=1", 1);
   }
 
   // The Mansion's picture after `seconds` of play.
@@ -74,7 +71,7 @@ class ScreenshotTest : public ::testing::Test {
     return picture;
   }
 
-  fs::path folder_;
+  engine::testing::TempFolder folder_;
 };
 
 TEST_F(ScreenshotTest, TheFirstPictureIsCoveredByTheFadeWithTheObjectiveOnTop) {

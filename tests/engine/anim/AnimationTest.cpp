@@ -9,8 +9,8 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
-#include "tests/engine/anim/LogCapture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

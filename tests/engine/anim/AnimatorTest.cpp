@@ -15,8 +15,8 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "tests/engine/anim/LogCapture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

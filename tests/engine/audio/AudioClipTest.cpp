@@ -3,17 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -23,28 +22,9 @@ using ::testing::ElementsAre;
 
 class AudioClipTest : public ::testing::Test {
  protected:
-  fs::path Dir() {
-    if (dir_.empty()) {
-      dir_ = fs::temp_directory_path() / ("audio_clip_test_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-      fs::remove_all(dir_);
-      fs::create_directories(dir_);
-    }
-    return dir_;
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-
-  fs::path WriteBytes(const std::string& name, const std::string& bytes) {
-    const fs::path file = Dir() / name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
-
   // A sine of `frames` frames through libsndfile, in any format it writes.
   fs::path WriteSine(const std::string& name, int format, int channels, int rate, int frames) {
-    const fs::path file = Dir() / name;
+    const fs::path file = dir_ / name;
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
@@ -59,8 +39,7 @@ class AudioClipTest : public ::testing::Test {
     return file;
   }
 
- private:
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 // RIFF header and a data chunk of 16-bit mono samples, written by hand so the check does not
@@ -92,7 +71,7 @@ std::string Wave(const std::vector<int16_t>& samples, int rate) {
 }
 
 TEST_F(AudioClipTest, ReadsTheSamplesOfAWaveFileExactly) {
-  const fs::path file = WriteBytes("five.wav", Wave({0, 1000, -1000, 32767, -32768}, 8000));
+  const fs::path file = WriteFile(dir_ / "five.wav", Wave({0, 1000, -1000, 32767, -32768}, 8000));
   auto clip = AudioClip::LoadFile(file);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->Name(), file.generic_string());
@@ -142,11 +121,11 @@ TEST_F(AudioClipTest, RefusesWhatIsNoSoundAndSaysWhy) {
     const char* said;
   };
   const Case cases[] = {
-      {Dir() / "missing.ogg", "no sound file at"},
-      {Dir(), "no sound file at"},
-      {WriteBytes("garbage.ogg", "this is not a sound at all, just some text"), "cannot decode the sound"},
-      {WriteBytes("cut.wav", Wave({1, 2, 3, 4}, 8000).substr(0, 30)), "cannot decode the sound"},
-      {WriteBytes("empty.wav", Wave({}, 8000)), "holds 0 frames"},
+      {dir_ / "missing.ogg", "no sound file at"},
+      {dir_.Path(), "no sound file at"},
+      {WriteFile(dir_ / "garbage.ogg", "this is not a sound at all, just some text"), "cannot decode the sound"},
+      {WriteFile(dir_ / "cut.wav", Wave({1, 2, 3, 4}, 8000).substr(0, 30)), "cannot decode the sound"},
+      {WriteFile(dir_ / "empty.wav", Wave({}, 8000)), "holds 0 frames"},
       {WriteSine("quad.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4, 8000, 100), "has 4 channels"},
   };
   for (const Case& c : cases) {

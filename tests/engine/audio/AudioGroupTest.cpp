@@ -2,11 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "engine/audio/AudioListener.h"
@@ -15,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -242,17 +241,10 @@ class SoundGroupFileTest : public AudioTest {
  protected:
   SoundGroupFileTest() : AudioTest("audio/groups.json") {}
 
-  std::filesystem::path Write(const std::string& json) {
-    const auto file = std::filesystem::temp_directory_path() / ("groups_test_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << json;
-    files_.push_back(file);
-    return file;
-  }
-  ~SoundGroupFileTest() override {
-    for (const auto& file : files_) std::filesystem::remove(file);
-  }
+  // Each call replaces the one groups file.
+  std::filesystem::path Write(const std::string& json) { return WriteFile(folder_ / "groups.json", json); }
 
-  std::vector<std::filesystem::path> files_;
+  TempFolder folder_;
 };
 
 TEST_F(SoundGroupFileTest, TheGamesGroupsAllHaveTheirClips) {

@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/audio/AudioFields.h"
 #include "engine/audio/AudioListener.h"
@@ -16,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -276,17 +275,15 @@ class AudioSourceSceneTest : public AudioSourceTest {
  protected:
   void SetUp() override {
     RegisterAudioComponents(ComponentRegistry::Instance());
-    folder_ = std::filesystem::temp_directory_path() / ("audio_scene_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "scenes");
-    SceneManager::SetSource(std::make_unique<SceneFile>(folder_));
+    SceneManager::SetSource(std::make_unique<SceneFile>(folder_.Path()));
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void WriteScene(const std::string& name, const std::string& json) {
-    std::ofstream(folder_ / "scenes" / (name + ".json")) << json;
+    WriteFile(folder_ / "scenes" / (name + ".json"), json);
   }
 
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 TEST_F(AudioSourceSceneTest, ReadsItsFieldsFromAScene) {

@@ -1,42 +1,19 @@
 #pragma once
 // Shared by the audio tests: a fresh headless engine with audio installed, tones made in
 // memory, and a capture of what was logged.
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
-
-#include <algorithm>
-#include <memory>
+#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/HeadlessBackend.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::testing {
 
 inline const std::filesystem::path kContent = HORROR_AUDIO_CONTENT;
-
-// Keeps the messages logged while it lives.
-class LogCapture {
- public:
-  LogCapture() { spdlog::default_logger()->sinks().push_back(sink_); }
-  ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), sink_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> Lines() const { return sink_->last_formatted(); }
-  int Count(std::string_view text) const {
-    const auto lines = Lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; }));
-  }
-
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
-};
 
 // A mono clip of `seconds`, each sample its own index (wrapping), so positions can be read back.
 inline AudioClip MakeClip(std::string name, float seconds, int frequency = 1000) {

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "tests/engine/core/SceneTestSupport.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/EventLogFile.h"
 
 namespace engine::testing {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(InstantiateTest, BrokenOrMissingPrefabGivesAnEmptyInactiveObject) {
   Scene& scene = SceneManager::GetActiveScene();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prefab);
-    ErrorLog log(scratch.Path() / "events.jsonl");
+    EventLogFile log;
     const size_t before = scene.Objects().size();
     GameObject& stand = Instantiate(PrefabRef{c.prefab});
     EXPECT_EQ(stand.Name(), c.prefab);

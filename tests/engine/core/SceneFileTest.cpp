@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "tests/engine/core/SceneTestSupport.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/EventLogFile.h"
 
 namespace engine::testing {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(SceneFileTest, DumpOfAWholeSceneReadsBackTheSame) {
   ASSERT_TRUE(scene);
   const auto dump = SceneToJson(*scene);
   ScratchFolder scratch;
-  scratch.Write("scenes/Again.json", dump.dump(2));
+  WriteFile(scratch / "scenes/Again.json", dump.dump(2));
   auto again = SceneFile(scratch.Path()).Build("Again");
   ASSERT_TRUE(again);
   EXPECT_EQ(SceneToJson(*again), dump);
@@ -136,7 +137,7 @@ TEST_F(SceneFileTest, DumpOfAWholeSceneReadsBackTheSame) {
 
 TEST_F(SceneFileTest, LoadedSceneWakesInFileOrderWithEveryReferenceBound) {
   ScratchFolder scratch;
-  scratch.Write("scenes/Hall.json", R"({"objects": [
+  WriteFile(scratch / "scenes/Hall.json", R"({"objects": [
     {"name": "First", "components": [{"type": "Probe", "fields": {"note": "first", "partner": "Third"}}],
      "children": [{"name": "Second", "components": [{"type": "Probe", "fields": {"note": "second"}}]}]},
     {"name": "Third", "components": [{"type": "Probe", "fields": {"note": "third", "partner": "First"}}]}]})");
@@ -209,8 +210,8 @@ TEST_F(SceneFileTest, RefusesBrokenFilesAndKeepsThePreviousScene) {
   const std::string file = (scratch.Path() / "scenes" / "Broken.json").string();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    scratch.Write("scenes/Broken.json", c.file);
-    ErrorLog log(scratch.Path() / "events.jsonl");
+    WriteFile(scratch / "scenes/Broken.json", c.file);
+    EventLogFile log;
     Calls().clear();
     ASSERT_TRUE(SceneManager::LoadScene("Broken"));
     Frames(2);

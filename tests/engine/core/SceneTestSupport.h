@@ -1,21 +1,18 @@
 #pragma once
-// Components that the scene file and instantiate tests read from their fixtures, and small
-// helpers: a scratch content folder and the errors written to the event log.
+// Components that the scene file and instantiate tests read from their fixtures, and a scratch
+// content folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/EventLog.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 
@@ -139,52 +136,13 @@ inline void RegisterSceneTestComponents() {
   (void)registered;
 }
 
-// A content folder of its own for one test, removed afterwards.
-class ScratchFolder {
+// A content folder of its own for one test, with empty scenes/ and prefabs/ folders.
+class ScratchFolder : public TempFolder {
  public:
-  ScratchFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              fmt::format("horror-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_ / "scenes");
-    std::filesystem::create_directories(path_ / "prefabs");
+  ScratchFolder() {
+    std::filesystem::create_directories(Path() / "scenes");
+    std::filesystem::create_directories(Path() / "prefabs");
   }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  void Write(const std::filesystem::path& relative, const std::string& text) const {
-    std::ofstream(path_ / relative, std::ios::trunc) << text;
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The "what" of every error line in the event log while it is open.
-class ErrorLog {
- public:
-  explicit ErrorLog(std::filesystem::path file) : file_(std::move(file)) { EventLog::Open(file_); }
-  ~ErrorLog() { EventLog::Close(); }
-  ErrorLog(const ErrorLog&) = delete;
-  ErrorLog& operator=(const ErrorLog&) = delete;
-
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    std::ifstream in(file_);
-    for (std::string line; std::getline(in, line);) {
-      auto event = nlohmann::json::parse(line);
-      if (event["kind"] == "error") errors.push_back(event["what"]);
-    }
-    return errors;
-  }
-
- private:
-  std::filesystem::path file_;
 };
 
 }  // namespace engine::testing

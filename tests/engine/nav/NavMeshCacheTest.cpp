@@ -2,28 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "tests/engine/nav/NavTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
 
 using namespace house;
-
-std::vector<char> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::vector<char>& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 void ExpectSamePaths(const NavMesh& a, const NavMesh& b) {
   const std::pair<Vector3, Vector3> trips[] = {{{-5.f, 0.f, 0.f}, {-5.f, 0.f, 6.f}},
@@ -43,7 +31,7 @@ class NavCacheTest : public ::testing::Test {
   static void TearDownTestSuite() { built_.reset(); }
 
   static std::optional<NavMesh> built_;
-  ScratchFolder folder_;
+  TempFolder folder_;
   std::filesystem::path file_ = folder_.Path() / "House.navmesh";
 };
 std::optional<NavMesh> NavCacheTest::built_;
@@ -73,12 +61,12 @@ TEST_F(NavCacheTest, TheHashNamesTheGeometryAndTheSettings) {
 
 struct Damage {
   const char* what;
-  std::function<void(std::vector<char>&)> apply;
+  std::function<void(std::string&)> apply;
 };
 
 TEST_F(NavCacheTest, StaleOrDamagedFilesAreRefused) {
   ASSERT_TRUE(built_->Save(file_));
-  const std::vector<char> good = ReadBytes(file_);
+  const std::string good = ReadFile(file_);
   const Damage damages[] = {
       {"a flipped byte in a tile", [](auto& b) { b[b.size() / 2] ^= 0x40; }},
       {"a flipped byte in the checksum", [](auto& b) { b.back() ^= 0x01; }},
@@ -90,19 +78,19 @@ TEST_F(NavCacheTest, StaleOrDamagedFilesAreRefused) {
   };
   for (const auto& damage : damages) {
     SCOPED_TRACE(damage.what);
-    std::vector<char> bytes = good;
+    std::string bytes = good;
     damage.apply(bytes);
-    WriteBytes(file_, bytes);
+    WriteFile(file_, bytes);
     EXPECT_FALSE(NavMesh::Load(file_, built_->SourceHash()));
   }
-  WriteBytes(file_, good);
+  WriteFile(file_, good);
   EXPECT_FALSE(NavMesh::Load(file_, built_->SourceHash() + 1)) << "stale";
   EXPECT_FALSE(NavMesh::Load(folder_.Path() / "Missing.navmesh", built_->SourceHash()));
   EXPECT_TRUE(NavMesh::Load(file_, built_->SourceHash()));
 }
 
 TEST_F(NavCacheTest, SavingWhereNoFileCanBeWrittenFails) {
-  WriteBytes(folder_.Path() / "blocker", {'x'});
+  WriteFile(folder_ / "blocker", "x");
   EXPECT_FALSE(built_->Save(folder_.Path() / "blocker" / "House.navmesh"));
 }
 
@@ -127,7 +115,7 @@ class NavCacheServiceTest : public EngineTest {
     return nav.Origin();
   }
 
-  ScratchFolder folder_;
+  TempFolder folder_;
   std::filesystem::path file_ = folder_.Path() / "House.navmesh";
   NavMeshSource geometry_ = TwoFloorHouse();
 };
@@ -151,9 +139,9 @@ TEST_F(NavCacheServiceTest, AStaleCacheIsRebuiltAndReplaced) {
 TEST_F(NavCacheServiceTest, ADamagedCacheIsRebuiltAndReplaced) {
   Install(Rt());
   Frames(1);
-  std::vector<char> bytes = ReadBytes(file_);
+  std::string bytes = ReadFile(file_);
   bytes[bytes.size() / 3] ^= 0x10;
-  WriteBytes(file_, bytes);
+  WriteFile(file_, bytes);
   EXPECT_EQ(OriginInAFreshRun(), NavMeshOrigin::Built);
   auto rewritten = NavMesh::Load(file_, geometry_.Hash());
   ASSERT_TRUE(rewritten.has_value());

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavComponents.h"
 #include "tests/engine/nav/NavTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -121,7 +122,7 @@ class AgentSceneFileTest : public HouseTest {
 };
 
 TEST_F(AgentSceneFileTest, AgentsReadTheirSettingsFromSceneFilesAndBadOnesFallBack) {
-  ScratchFolder content;
+  TempFolder content;
   std::filesystem::create_directories(content.Path() / "scenes");
   std::ofstream(content.Path() / "scenes" / "Haunt.json") << R"({"objects": [
     {"name": "Monster", "position": [-6, 0, -6], "components": [{"type": "NavMeshAgent", "fields": {

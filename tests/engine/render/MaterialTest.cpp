@@ -8,8 +8,8 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "tests/engine/anim/LogCapture.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

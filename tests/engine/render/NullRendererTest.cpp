@@ -17,8 +17,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
-#include "tests/engine/anim/LogCapture.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "StorageTestSupport.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/ObscuredStore.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using test::LogCapture;
-using test::ReadFile;
-using test::TempFolder;
-using test::WriteFile;
 
 constexpr const char* kKeyHex = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
 
@@ -211,4 +207,4 @@ TEST_F(ObscuredStoreTest, TheFacadeIsAlwaysBound) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

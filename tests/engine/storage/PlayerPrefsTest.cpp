@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "StorageTestSupport.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using test::TempFolder;
 
 class PlayerPrefsTest : public ::testing::Test {
  protected:
@@ -54,4 +52,4 @@ TEST_F(PlayerPrefsTest, ForwardsToTheBoundStoreAndBackToMemoryOnNull) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

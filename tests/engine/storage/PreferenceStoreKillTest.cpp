@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "StorageTestSupport.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using test::LogCapture;
-using test::ReadFile;
-using test::TempFolder;
 
 // Big enough that a write takes a while, so kills often land in the middle of one.
 std::string Payload(int step) {
@@ -44,19 +40,9 @@ template <class Ready>
 TEST(PreferenceStoreKillTest, KillingAWriterAtAnyMomentLeavesACompleteEarlierState) {
   TempFolder folder;
   const auto file = folder / "prefs.json";
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
-
   LogCapture log;
   int lastStep = 0;
-  for (int round = 0; round < 12; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    pid_t pid = test::StartWriterProcess([&](auto ready) { WriteForever(file, ready); });
-    ASSERT_GT(pid, 0) << "the writer did not start";
-    ASSERT_TRUE(test::KillWriterAfter(pid, std::chrono::microseconds(delayMicroseconds(random))));
-
+  ASSERT_NO_FATAL_FAILURE(KillWritersAtRandomMoments([&](auto ready) { WriteForever(file, ready); }, [&] {
     auto document = nlohmann::json::parse(ReadFile(file), nullptr, false);
     ASSERT_FALSE(document.is_discarded()) << "the file does not parse after the kill";
     ASSERT_EQ(document.value("version", 0), 1);
@@ -69,11 +55,11 @@ TEST(PreferenceStoreKillTest, KillingAWriterAtAnyMomentLeavesACompleteEarlierSta
         << "step " << step << " with a payload of " << payload.size()
         << " bytes from another state";
     lastStep = step;
-  }
+  }));
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
   EXPECT_TRUE(folder.FilesStartingWith("prefs.json.damaged-").empty());
   EXPECT_TRUE(folder.FilesStartingWith("prefs.json.tmp").empty());
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

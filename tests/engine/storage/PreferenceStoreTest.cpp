@@ -5,16 +5,12 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "StorageTestSupport.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using test::LogCapture;
-using test::ReadFile;
-using test::TempFolder;
-using test::WriteFile;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
@@ -271,4 +267,4 @@ TEST(PreferenceStoreInMemoryTest, WorksWithoutAFile) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

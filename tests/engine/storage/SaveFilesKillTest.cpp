@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <random>
+#include <algorithm>
 
 #include "StorageTestSupport.h"
 #include "engine/storage/SaveFiles.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using test::LogCapture;
-using test::TempFolder;
 
 constexpr const char* kName = "savedGame99.gd";
 constexpr std::size_t kLength = 64 * 1024;  // big enough that kills often land mid-write
@@ -36,19 +34,9 @@ template <class Ready>
 
 TEST(SaveFilesKillTest, KillingASaveAtAnyMomentLeavesTheLastWholeList) {
   TempFolder folder;
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
-
   LogCapture log;
   int lastStep = 0;
-  for (int round = 0; round < 12; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    pid_t pid = test::StartWriterProcess([&](auto ready) { SaveForever(folder.Path(), ready); });
-    ASSERT_GT(pid, 0) << "the saver did not start";
-    ASSERT_TRUE(test::KillWriterAfter(pid, std::chrono::microseconds(delayMicroseconds(random))));
-
+  ASSERT_NO_FATAL_FAILURE(KillWritersAtRandomMoments([&](auto ready) { SaveForever(folder.Path(), ready); }, [&] {
     SaveFiles::Bind(folder.Path());
     auto list = SaveFiles::Load<int>(kName, {});
     ASSERT_EQ(list.size(), kLength) << "not a whole list";
@@ -57,7 +45,7 @@ TEST(SaveFilesKillTest, KillingASaveAtAnyMomentLeavesTheLastWholeList) {
         << "items from two saves";
     EXPECT_GT(step, lastStep) << "the file went back to an older list";
     lastStep = step;
-  }
+  }));
   SaveFiles::Bind(std::nullopt);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
   EXPECT_TRUE(folder.FilesStartingWith(std::string(kName) + ".damaged-").empty());
@@ -65,4 +53,4 @@ TEST(SaveFilesKillTest, KillingASaveAtAnyMomentLeavesTheLastWholeList) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

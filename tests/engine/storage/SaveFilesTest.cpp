@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "StorageTestSupport.h"
 #include "engine/storage/SaveFiles.h"
 #include "engine/storage/SaveList.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
-namespace engine {
+namespace engine::testing {
 namespace {
-
-using test::LogCapture;
-using test::ReadFile;
-using test::TempFolder;
-using test::WriteFile;
 
 class SaveFilesTest : public ::testing::Test {
  protected:
@@ -186,4 +182,4 @@ TEST(SaveFilesMemoryTest, WithoutAFolderEveryCallWorksInMemory) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::testing

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/text/Localization.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -11,25 +9,17 @@ namespace {
 class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("horror-l10n-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    Write("English.json", R"({"language": "English", "terms": {"Hello": "Hello", "OnlyEnglish": "Only here",
-                               "Left": "Only {[coins]} coins left, {[coins]}!"}})");
-    Write("German.json", R"({"language": "German", "terms": {"Hello": "Hallo"}})");
-    Write("Broken.json", R"({"language": "Klingon", "terms": )");
+    testing::WriteFile(folder_ / "English.json",
+                       R"({"language": "English", "terms": {"Hello": "Hello", "OnlyEnglish": "Only here",
+                           "Left": "Only {[coins]} coins left, {[coins]}!"}})");
+    testing::WriteFile(folder_ / "German.json", R"({"language": "German", "terms": {"Hello": "Hallo"}})");
+    testing::WriteFile(folder_ / "Broken.json", R"({"language": "Klingon", "terms": )");
     Localization::Clear();
-    Localization::Load(folder_);
+    Localization::Load(folder_.Path());
   }
-  void TearDown() override {
-    Localization::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  void Write(const char* name, const char* text) { std::ofstream(folder_ / name) << text; }
+  void TearDown() override { Localization::Clear(); }
 
-  std::filesystem::path folder_;
+  testing::TempFolder folder_;
 };
 
 TEST_F(LocalizationTest, LooksUpTheCurrentLanguageAndFallsBackToEnglishThenTheTerm) {

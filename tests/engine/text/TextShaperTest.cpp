@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -11,23 +10,20 @@
 #include "engine/text/FontFace.h"
 #include "engine/text/ShapedLineCache.h"
 #include "tests/engine/text/FontTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
 
 TEST(FontFaceTest, RefusesFilesThatAreNotFonts) {
-  const auto folder = std::filesystem::temp_directory_path();
-  const auto garbage = folder / "horror-text-garbage.ttf";
-  const auto empty = folder / "horror-text-empty.ttf";
-  std::ofstream(garbage) << "this is not a font, only some text pretending to be one";
-  std::ofstream{empty};
-  for (const auto& file : {folder / "horror-no-such-font.ttf", garbage, empty, folder})
+  const TempFolder folder;
+  const auto garbage = WriteFile(folder / "garbage.ttf", "this is not a font, only some text pretending to be one");
+  const auto empty = WriteFile(folder / "empty.ttf", "");
+  for (const auto& file : {folder / "no-such-font.ttf", garbage, empty, folder.Path()})
     EXPECT_EQ(FontFace::Load(file), nullptr) << file;
-  std::filesystem::remove(garbage);
-  std::filesystem::remove(empty);
 
   FontLibrary library;
-  EXPECT_FALSE(library.AddFile(folder / "horror-no-such-font.ttf", "missing"));
+  EXPECT_FALSE(library.AddFile(folder / "no-such-font.ttf", "missing"));
   EXPECT_TRUE(library.Empty());
   EXPECT_TRUE(ShapeLine(library, "text", "", 20.f).glyphs.empty());
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiClick.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/EventLogFile.h"
 
 namespace engine::testing {
 namespace {

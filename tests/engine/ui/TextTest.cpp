@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/TextLayout.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/EventLogFile.h"
 
 namespace engine::testing {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/ui/UiAssets.h"
 #include "tests/engine/text/FontTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -239,11 +240,11 @@ TEST_F(UiDrawListTest, FilledImagesShowTheirShare) {
 }
 
 TEST_F(UiDrawListTest, SpritesComeFromTheContentFolder) {
-  const auto content = std::filesystem::temp_directory_path() / fmt::format("horror-ui-sprites-{}", ::getpid());
+  const TempFolder content;
   std::filesystem::create_directories(content / "textures");
   const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255};  // 2 x 1
   ASSERT_TRUE(stbi_write_png((content / "textures" / "wide.png").c_str(), 2, 1, 4, pixels, 8));
-  UiAssets::Install(FontLibrary(), content);
+  UiAssets::Install(FontLibrary(), content.Path());
 
   GameObject& canvas = MakeCanvas("Canvas");
   Image& wide = Marked("Wide", canvas, 0.1f, {100.f, 100.f}, {100.f, 100.f});
@@ -260,7 +261,6 @@ TEST_F(UiDrawListTest, SpritesComeFromTheContentFolder) {
   EXPECT_FLOAT_EQ(quads[0].y1 - quads[0].y0, 50.f) << "kept 2:1 inside the square";
   EXPECT_EQ(quads[1].texture, nullptr) << "a missing picture draws the colour alone";
   EXPECT_EQ(quads[2].texture, nullptr) << "names stay inside the textures folder";
-  std::filesystem::remove_all(content);
 }
 
 }  // namespace

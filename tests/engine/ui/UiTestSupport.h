@@ -2,19 +2,12 @@
 // A runtime with scripted input and an event system, and small builders for interface trees.
 // The screen is the headless default, 1920 x 1080.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/RegisterInputComponents.h"
@@ -96,37 +89,6 @@ class UiTest : public InputTest {
 
  private:
   EventSystem& events_ = EventSystem::Install(Rt());
-};
-
-// The event log, open for one test in a file of its own.
-class EventLogFile {
- public:
-  EventLogFile()
-      : file_(std::filesystem::temp_directory_path() /
-              fmt::format("horror-ui-{}-{}.jsonl", ::getpid(),
-                          ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    EventLog::Open(file_);
-  }
-  ~EventLogFile() {
-    EventLog::Close();
-    std::error_code ec;
-    std::filesystem::remove(file_, ec);
-  }
-  EventLogFile(const EventLogFile&) = delete;
-  EventLogFile& operator=(const EventLogFile&) = delete;
-
-  std::vector<nlohmann::json> Lines(std::string_view kind) const {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file_);
-    for (std::string line; std::getline(in, line);) {
-      auto event = nlohmann::json::parse(line);
-      if (event["kind"] == kind) lines.push_back(std::move(event));
-    }
-    return lines;
-  }
-
- private:
-  std::filesystem::path file_;
 };
 
 }  // namespace engine::testing

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
-
 #include "CommonTest.h"
-#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/common/Messenger.h"
 #include "game/common/MessengerCleaner.h"
 #include "game/common/MessengerSubsystem.h"
+#include "tests/support/EventLogFile.h"
 
 namespace common_test {
 namespace {
@@ -310,27 +304,7 @@ TEST_F(MessengerSceneTest, TheSubsystemEmptiesTheBusOnEveryUnload) {
 
 class MessengerLogTest : public MessengerTest {
  protected:
-  void SetUp() override {
-    MessengerTest::SetUp();
-    file_ = std::filesystem::temp_directory_path() /
-            ("messenger_log_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
-    ASSERT_TRUE(engine::EventLog::Open(file_));
-  }
-  void TearDown() override {
-    engine::EventLog::Close();
-    std::filesystem::remove(file_);
-    MessengerTest::TearDown();
-  }
-  std::vector<nlohmann::json> Lines() {
-    engine::EventLog::Close();
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file_);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-  }
-
-  std::filesystem::path file_;
+  engine::testing::EventLogFile log_;
 };
 
 TEST_F(MessengerLogTest, EveryPostIsLoggedWithItsPayload) {
@@ -340,7 +314,7 @@ TEST_F(MessengerLogTest, EveryPostIsLoggedWithItsPayload) {
   Messenger::Post(Messages::COUNTDOWN, 10);
   Messenger::Post(Messages::FEEDBACK_LABEL, "The door is locked");
 
-  const auto lines = Lines();
+  const auto lines = log_.Lines();
   ASSERT_EQ(lines.size(), 4u);
   for (const auto& line : lines) EXPECT_EQ(line["kind"], "message");
   EXPECT_EQ(lines[0]["id"], "MONEY_BAG_FOUND");

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "game/common/ToastQueue.h"
 #include "game/common/Utils.h"
+#include "tests/support/TempFolder.h"
 
 namespace common_test {
 namespace {
@@ -92,32 +91,14 @@ TEST_F(UtilsTest, ProbabilityDrawsFromZeroToAHundredInclusive) {
 
 class UtilsPictureTest : public CommonTest {
  protected:
-  void SetUp() override {
-    CommonTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("utils_png_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-    CommonTest::TearDown();
-  }
   std::filesystem::path WritePng(const std::string& name, int width, int height, int channels,
                                  const std::vector<uint8_t>& pixels) {
     const auto file = folder_ / name;
     EXPECT_TRUE(stbi_write_png(file.c_str(), width, height, channels, pixels.data(), width * channels));
     return file;
   }
-  std::filesystem::path WriteBytes(const std::string& name, const std::string& bytes) {
-    const auto file = folder_ / name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
-  std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
 
-  std::filesystem::path folder_;
+  engine::testing::TempFolder folder_;
 };
 
 TEST_F(UtilsPictureTest, LoadsAPictureWithItsSizeAndPixels) {
@@ -144,17 +125,17 @@ TEST_F(UtilsPictureTest, TheLargestSizeIsTaken) {
 
 TEST_F(UtilsPictureTest, GivesNothingForFilesItCannotUse) {
   const auto valid = WritePng("valid.png", 4, 4, 4, std::vector<uint8_t>(64, 200));
-  const std::string validBytes = ReadBytes(valid);
+  const std::string validBytes = engine::testing::ReadFile(valid);
   struct Case {
     const char* what;
     std::filesystem::path file;
   };
   const std::vector<Case> cases = {
       {"missing", folder_ / "tovis_custom_mask.png"},
-      {"a folder", folder_},
-      {"empty", WriteBytes("empty.png", "")},
-      {"garbage", WriteBytes("garbage.png", "this is not a picture at all, only text")},
-      {"cut short", WriteBytes("cut.png", validBytes.substr(0, validBytes.size() / 2))},
+      {"a folder", folder_.Path()},
+      {"empty", engine::testing::WriteFile(folder_ / "empty.png", "")},
+      {"garbage", engine::testing::WriteFile(folder_ / "garbage.png", "this is not a picture at all, only text")},
+      {"cut short", engine::testing::WriteFile(folder_ / "cut.png", validBytes.substr(0, validBytes.size() / 2))},
       {"too wide", WritePng("too_wide.png", 4097, 1, 1, std::vector<uint8_t>(4097, 1))},
       {"too tall", WritePng("too_tall.png", 1, 4097, 1, std::vector<uint8_t>(4097, 1))},
   };

@@ -173,22 +173,39 @@ TEST_F(AdsGlueTest, TheInterstitialButtonShowsAtMostOneIn2Seconds) {
   EXPECT_EQ(ads_->Record().shows, 2);
 }
 
-TEST_F(AdsGlueTest, AWatchedReviveVideoRevivesOnce) {
-  Open(AdOutcome::Watched, "Level");
+struct ReviveCase {
+  const char* name;
+  AdOutcome outcome;
+  int revives;
+};
+
+class ReviveVideoPaths : public AdsGlueTest, public ::testing::WithParamInterface<ReviveCase> {};
+
+TEST_P(ReviveVideoPaths, OnlyAVideoWatchedToTheEndRevivesAndOnlyOnce) {
+  const ReviveCase& c = GetParam();
+  Open(c.outcome, "Level");
   auto& revive = engine::GameObject::Create("Revive").AddComponent<ReviveManager>();
   Frames(1);
   Messenger::Post(Messages::DEATH);
   Seconds(3.1);
   ASSERT_TRUE(revive.IsReviveMenuOpened());
-  engine::Button& watch = VideoButton(AdsInitializer::kRevive);
-  Watch(watch);
-  EXPECT_EQ(revive.reviveCount, 1);
-  EXPECT_FALSE(revive.IsReviveMenuOpened());
+  Watch(VideoButton(AdsInitializer::kRevive));
+  EXPECT_EQ(revive.reviveCount, c.revives);
+  EXPECT_EQ(revive.IsReviveMenuOpened(), c.revives == 0) << "without a reward the offer stays until declined";
+  EXPECT_EQ(initializer_->tim1, c.revives ? 0 : AdsInitializer::kRevive) << "the code is cleared when paid";
+  if (!c.revives) return;
   // The same reward again, with no offer open, revives nothing.
   initializer_->chose(AdsInitializer::kRevive);
   initializer_->PayAdReward();
   EXPECT_EQ(revive.reviveCount, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveVideoPaths,
+                         ::testing::Values(ReviveCase{"watched", AdOutcome::Watched, 1},
+                                           ReviveCase{"skipped", AdOutcome::Skipped, 0},
+                                           ReviveCase{"noFill", AdOutcome::NoFill, 0},
+                                           ReviveCase{"fail", AdOutcome::Fail, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsGlueTest, TheOlderFacadeNeverHasAnAdvertisement) {
   Open(AdOutcome::Watched);

@@ -21,7 +21,7 @@ TEST_F(AnalyticsSinkTest, AnEventGoesToTheEventLogAndToTheDataFolder) {
   EXPECT_EQ(Analytics(), expected);
 
   std::vector<nlohmann::json> appended;
-  std::istringstream lines(engine::test::ReadFile(folder_ / "analytics.jsonl"));
+  std::istringstream lines(engine::testing::ReadFile(folder_ / "analytics.jsonl"));
   for (std::string line; std::getline(lines, line);) appended.push_back(nlohmann::json::parse(line));
   EXPECT_EQ(appended, expected);
 

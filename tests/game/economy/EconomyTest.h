@@ -8,13 +8,11 @@
 #include <memory>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/ObscuredPrefs.h"
@@ -25,8 +23,10 @@
 #include "game/economy/CoinsManager.h"
 #include "game/economy/EncryptedValuesManager.h"
 #include "game/economy/StoreManager.h"
-#include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/game/common/CommonTest.h"
+#include "tests/support/EventLogFile.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace economy_test {
 
@@ -48,7 +48,6 @@ class EconomyTest : public common_test::CommonTest {
  protected:
   void SetUp() override {
     CommonTest::SetUp();
-    engine::EventLog::Open(logFolder_ / "events.jsonl");
     engine::SaveFiles::Bind(folder_.Path());
     OpenStores();
     engine::SceneManager::RegisterCodeScene("Menu", [](engine::Scene&) {});
@@ -56,7 +55,6 @@ class EconomyTest : public common_test::CommonTest {
   void TearDown() override {
     engine::ObscuredPrefs::Bind(nullptr);
     engine::SaveFiles::Bind(std::nullopt);
-    engine::EventLog::Close();
     CommonTest::TearDown();
   }
 
@@ -112,11 +110,8 @@ class EconomyTest : public common_test::CommonTest {
   // Every analytics event so far, as {"name", "params"}, from the event log.
   std::vector<nlohmann::json> Analytics() const {
     std::vector<nlohmann::json> events;
-    std::istringstream lines(engine::test::ReadFile(logFolder_ / "events.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-      auto event = nlohmann::json::parse(line);
-      if (event["kind"] == "analytics") events.push_back({{"name", event["name"]}, {"params", event["params"]}});
-    }
+    for (const auto& event : events_.Lines("analytics"))
+      events.push_back({{"name", event["name"]}, {"params", event["params"]}});
     return events;
   }
   // The "Coins" events' own pairs, without the common parameters that every event carries.
@@ -133,9 +128,9 @@ class EconomyTest : public common_test::CommonTest {
     return params;
   }
 
-  engine::test::LogCapture log_;
-  engine::test::TempFolder folder_;
-  engine::test::TempFolder logFolder_;
+  engine::testing::LogCapture log_;
+  engine::testing::TempFolder folder_;
+  engine::testing::EventLogFile events_;
   std::optional<engine::ObscuredStore> obscured_;
   BusWatcher* watcher_ = nullptr;
 

@@ -67,12 +67,12 @@ TEST_F(EncryptedValuesManagerTest, AnUnlockPostedTwiceIsWrittenOnce) {
   LoadMenu();
   Messenger::Post(Messages::PRODUCT_UNLOCKED, "dog");
   const auto values = folder_ / engine::ObscuredStore::kValuesFile;
-  const std::string once = engine::test::ReadFile(values);
+  const std::string once = engine::testing::ReadFile(values);
   Messenger::Post(Messages::PRODUCT_UNLOCKED, "dog");
   EncryptedValuesManager::Instance()->DoSomthingNewg1();
   Frames(3);
   EXPECT_EQ(GameSession::dogUnlocked, true);
-  EXPECT_EQ(engine::test::ReadFile(values), once);
+  EXPECT_EQ(engine::testing::ReadFile(values), once);
 }
 
 TEST_F(EncryptedValuesManagerTest, TheDirectSettersUnlockWithoutAMessage) {

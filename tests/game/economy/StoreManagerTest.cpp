@@ -52,7 +52,8 @@ TEST_F(StoreManagerTest, AnOlderShorterListGrowsAndEnemyK7AndC6KeepOffTheRadars)
 
 TEST_F(StoreManagerTest, ADamagedFlagFileIsKeptAsideAndTheCoinsStay) {
   SetStoredCoins(1234);
-  engine::test::WriteFile(folder_ / "savedGame99.gd", "\x00\x01\x00\x00\x00\xff\xff\xff\xff garbage");
+  using namespace std::string_view_literals;  // the bytes hold NULs
+  engine::testing::WriteFile(folder_ / "savedGame99.gd", "\x00\x01\x00\x00\x00\xff\xff\xff\xff garbage"sv);
   LoadMenu();
   Frames(2);
   EXPECT_EQ(Store().buy, std::vector<bool>(kProductFlagCount, false));
@@ -111,14 +112,14 @@ TEST_F(StoreManagerTest, FlagRulesMirrorIntoKeysOnlyWhenTheyChange) {
   EXPECT_EQ(GameSession::snow, true);
 
   const auto writes = prefWrites.size();
-  const std::string sealed = engine::test::ReadFile(folder_ / engine::ObscuredStore::kValuesFile);
-  const std::string flags = engine::test::ReadFile(folder_ / "savedGame99.gd");
+  const std::string sealed = engine::testing::ReadFile(folder_ / engine::ObscuredStore::kValuesFile);
+  const std::string flags = engine::testing::ReadFile(folder_ / "savedGame99.gd");
   Frames(30);
   Store().UpdatePurchases();
   Store().OpenStore();
   EXPECT_EQ(prefWrites.size(), writes);
-  EXPECT_EQ(engine::test::ReadFile(folder_ / engine::ObscuredStore::kValuesFile), sealed);
-  EXPECT_EQ(engine::test::ReadFile(folder_ / "savedGame99.gd"), flags);
+  EXPECT_EQ(engine::testing::ReadFile(folder_ / engine::ObscuredStore::kValuesFile), sealed);
+  EXPECT_EQ(engine::testing::ReadFile(folder_ / "savedGame99.gd"), flags);
 
   Restart();
   Frames(1);

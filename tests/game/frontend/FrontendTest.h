@@ -25,12 +25,6 @@ class FrontendTest : public match_test::MatchTest {
     PostGameAd::ResetForTests();
   }
 
-  // The names of the scenes loaded so far, in order.
-  Strings ScenesLoaded() const {
-    Strings names;
-    for (const auto& line : Logged("scene")) names.push_back(line["name"]);
-    return names;
-  }
   // The scenes loaded since the test last opened its own scene "Screen".
   Strings ScenesAfterScreen() const {
     Strings all = ScenesLoaded();

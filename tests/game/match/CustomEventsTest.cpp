@@ -10,6 +10,7 @@
 #include "engine/storage/SaveFiles.h"
 #include "game/common/GameSession.h"
 #include "game/economy/CustomEvents.h"
+#include "tests/support/TempFolder.h"
 
 namespace match_test {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(CustomEventsTest, SceneLoadedCarriesOnlyTheSceneName) {
 }
 
 TEST_F(CustomEventsTest, EventsAreAppendedToTheDataFolder) {
-  engine::test::TempFolder data;
+  engine::testing::TempFolder data;
   engine::SaveFiles::Bind(data.Path());
   LoadLevel("Menu");
   CustomEvents::SendEvent("Menu - Coins");
@@ -143,7 +144,7 @@ TEST_F(CustomEventsTest, EventsAreAppendedToTheDataFolder) {
   engine::SaveFiles::Bind(std::nullopt);
 
   std::vector<nlohmann::json> appended;
-  std::istringstream lines(engine::test::ReadFile(data / "analytics.jsonl"));
+  std::istringstream lines(engine::testing::ReadFile(data / "analytics.jsonl"));
   for (std::string line; std::getline(lines, line);) appended.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(appended.size(), 2u);
   EXPECT_EQ(appended[1]["name"], "Streak");

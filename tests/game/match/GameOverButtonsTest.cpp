@@ -57,6 +57,19 @@ TEST_F(GameOverButtonsTest, PlayAgainStartsTheSameMatchAndPaysItOnce) {
   EXPECT_EQ(Coins(), 4);
 }
 
+TEST_F(GameOverButtonsTest, TheFirstButtonPressedLeadsOnAndTheOthersWait) {
+  StartMatch(Level2::Mansion, Enemy::Krasue, Mode::STANDARD, Difficulty::Normal);
+  GameOverButtons& screen = OpenOver();
+  const size_t loads = Logged("scene").size();
+  // Two fingers in one frame: "play again" and the store.
+  screen.PlayAgain();
+  screen.GoToStore();
+  screen.BackToMenu();
+  EXPECT_EQ(SceneAfterLoads(), "PostGameAd");
+  EXPECT_EQ(Logged("scene").size(), loads + 1) << "one scene load";
+  EXPECT_FALSE(GameSession::openStoreOnMenu);
+}
+
 TEST_F(GameOverButtonsTest, TheHalloweenPanelInTheHalloweenMode) {
   for (Mode mode : {Mode::STANDARD, Mode::HALLOWEEN}) {
     StartMatch(Level2::Mansion, Enemy::Krasue, mode, Difficulty::Normal);

@@ -32,13 +32,6 @@ class LevelStartTest : public MatchTest {
     Frames(1);
   }
 
-  std::vector<nlohmann::json> StartEvents() const {
-    std::vector<nlohmann::json> params;
-    for (const auto& line : Logged("analytics"))
-      if (line["name"] == "Start") params.push_back(line["params"]);
-    return params;
-  }
-
   PlayerRig rig_;
 };
 
@@ -130,7 +123,7 @@ TEST_F(LevelStartTest, EachLevelStartCountsOnePlayAndSendsTheStartEvent) {
   StartLevel("Hospital");
   EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAY_COUNTER"), 9);
 
-  const auto events = StartEvents();
+  const auto events = Analytics("Start");
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0]["Enemy"], "Charlie");
   EXPECT_EQ(events[0]["Level"], "Mansion") << "the level field as the session holds it";
@@ -148,7 +141,7 @@ TEST_F(LevelStartTest, AMissingPlayerIsReportedAndTheRestStillApplies) {
   Seconds(1.0);
   EXPECT_EQ(log.Count("no player with a first-person input"), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("PLAY_COUNTER"), 1);
-  EXPECT_EQ(StartEvents().size(), 1u);
+  EXPECT_EQ(Analytics("Start").size(), 1u);
 }
 
 TEST_F(LevelStartTest, TheMenuPlaysItsMusicAtTheStoredVolume) {

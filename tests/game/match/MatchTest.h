@@ -3,14 +3,14 @@
 // analytics), the scenes a level leaves for, and builders for the player rig and cameras.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/player/ControllerEventHandler.h"
@@ -18,9 +18,9 @@
 #include "engine/player/FirstPersonInput.h"
 #include "engine/render/Camera.h"
 #include "game/match/ControllerPauseBridge.h"
-#include "tests/engine/anim/LogCapture.h"
-#include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/game/common/CommonTest.h"
+#include "tests/support/EventLogFile.h"
+#include "tests/support/LogCapture.h"
 
 namespace match_test {
 
@@ -36,16 +36,11 @@ class MatchTest : public common_test::CommonTest {
  protected:
   void SetUp() override {
     CommonTest::SetUp();
-    engine::EventLog::Open(logFolder_ / "events.jsonl");
     for (const char* scene : {"Mansion", "Hospital", "School", "Menu", "MenuLoader", "PostGameAd"})
       engine::SceneManager::RegisterCodeScene(scene, [](engine::Scene&) {});
     engine::Audio::Groups().UnmuteEverything();
     engine::Audio::Groups().SetMasterVolume(1.f);
     engine::Audio::Groups().SetPlaylistVolume(1.f);
-  }
-  void TearDown() override {
-    engine::EventLog::Close();
-    CommonTest::TearDown();
   }
 
   void LoadLevel(const char* name = "Mansion") { ASSERT_TRUE(Rt().LoadNow(name)); }
@@ -73,14 +68,21 @@ class MatchTest : public common_test::CommonTest {
   }
 
   // Every event-log line of `kind` so far.
-  std::vector<nlohmann::json> Logged(std::string_view kind) const {
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(engine::test::ReadFile(logFolder_ / "events.jsonl"));
-    for (std::string line; std::getline(text, line);) {
-      auto entry = nlohmann::json::parse(line);
-      if (entry["kind"] == kind) lines.push_back(std::move(entry));
-    }
-    return lines;
+  std::vector<nlohmann::json> Logged(std::string_view kind) const { return events_.Lines(kind); }
+
+  // The parameters of every analytics event named `name` so far.
+  std::vector<nlohmann::json> Analytics(std::string_view name) const {
+    std::vector<nlohmann::json> params;
+    for (const auto& line : Logged("analytics"))
+      if (line["name"] == name) params.push_back(line["params"]);
+    return params;
+  }
+
+  // The names of the scenes loaded so far, in order.
+  std::vector<std::string> ScenesLoaded() const {
+    std::vector<std::string> names;
+    for (const auto& line : Logged("scene")) names.push_back(line["name"]);
+    return names;
   }
 
   // The bus posts so far as "ID" or "ID true".
@@ -100,7 +102,11 @@ class MatchTest : public common_test::CommonTest {
     return {posts.begin() + static_cast<std::ptrdiff_t>(std::min(before, posts.size())), posts.end()};
   }
 
-  engine::test::TempFolder logFolder_;
+  static size_t Count(const std::vector<std::string>& posts, const std::string& post) {
+    return static_cast<size_t>(std::count(posts.begin(), posts.end(), post));
+  }
+
+  engine::testing::EventLogFile events_;
 };
 
 }  // namespace match_test

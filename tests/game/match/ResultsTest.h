@@ -114,13 +114,6 @@ class ResultsTest : public MatchTest {
   static int Coins() { return engine::ObscuredPrefs::GetInt("COINS", 0); }
   static void SetCoins(int coins) { engine::ObscuredPrefs::SetInt("COINS", coins); }
 
-  std::vector<nlohmann::json> Analytics(std::string_view name) const {
-    std::vector<nlohmann::json> params;
-    for (const auto& line : Logged("analytics"))
-      if (line["name"] == name) params.push_back(line["params"]);
-    return params;
-  }
-
   // The scene the game is in once pending loads are done.
   std::string SceneAfterLoads() {
     Frames(3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/services/Reachability.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/Messenger.h"
@@ -105,8 +106,8 @@ TEST_F(ReviveManagerTest, SixRevivesAMatchThenTheSeventhCatchEndsIt) {
 TEST_F(ReviveManagerTest, OfflineTheMatchEndsWithNothingLeftPaused) {
   engine::Reachability::SetOnline(false);
   Catch();
-  Seconds(3.1);
-  EXPECT_FALSE(pause_->IsPaused());
+  Seconds(3.1);  // the level and its pause manager are gone by now
+  EXPECT_EQ(engine::Time::TimeScale(), 1.f);
   EXPECT_EQ(Posts().back(), "INPUT_ON");
   EXPECT_EQ(SceneAfterLoads(), "PostGameAd");
 }

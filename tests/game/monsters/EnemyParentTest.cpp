@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "game/monsters/EnemyParent.h"
-#include "tests/engine/anim/LogCapture.h"
 #include "tests/game/monsters/MonsterTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -14,8 +14,7 @@ class EventsManagerTest : public SelectionTest {
   // The chase numbers sent so far.
   std::vector<int> Chases() const {
     std::vector<int> numbers;
-    for (const auto& line : Logged("analytics"))
-      if (line["name"] == "Ghost is chasing") numbers.push_back(line["params"]["Which chase is it?"]);
+    for (const auto& params : Analytics("Ghost is chasing")) numbers.push_back(params["Which chase is it?"]);
     return numbers;
   }
 };

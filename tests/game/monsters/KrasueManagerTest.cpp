@@ -4,12 +4,12 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
 #include "game/monsters/BloodHitSpawner.h"
 #include "game/monsters/KrasueManager.h"
-#include "tests/engine/anim/LogCapture.h"
 #include "tests/game/monsters/MonsterTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

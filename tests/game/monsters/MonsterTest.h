@@ -152,10 +152,6 @@ class MonsterTest : public match_test::MatchTest {
     }
     return done();
   }
-
-  size_t Count(const std::vector<std::string>& posts, const std::string& post) const {
-    return static_cast<size_t>(std::count(posts.begin(), posts.end(), post));
-  }
 };
 
 }  // namespace monster_test

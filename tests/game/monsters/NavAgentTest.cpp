@@ -6,8 +6,8 @@
 #include "game/monsters/NavAgent.h"
 #include "game/monsters/Patrol.h"
 #include "game/monsters/RotateAccordingToNavmeshCurvature.h"
-#include "tests/engine/anim/LogCapture.h"
 #include "tests/game/monsters/MonsterTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ class ChatTest : public match_test::MatchTest {
     hint.SetActive(false);
     return hint;
   }
-  std::string LastScene() const { return Logged("scene").back()["name"]; }
+  std::string LastScene() const { return ScenesLoaded().back(); }
 
   engine::Button* continue_ = nullptr;
 };

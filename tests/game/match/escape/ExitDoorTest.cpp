@@ -44,15 +44,7 @@ class ExitDoorTest : public match_test::MatchTest {
   }
 
   void OpenExit() { bags_->canEscape = true; }
-  std::vector<std::string> ScenesLoaded() const {
-    Strings names;
-    for (const auto& line : Logged("scene")) names.push_back(line["name"]);
-    return names;
-  }
   static std::string Feedback(const std::string& text) { return "FEEDBACK_LABEL " + nlohmann::json(text).dump(); }
-  size_t Count(const Strings& posts, const std::string& post) const {
-    return static_cast<size_t>(std::count(posts.begin(), posts.end(), post));
-  }
 
   engine::GameObject* player_ = nullptr;
   MoneyBagsManager* bags_ = nullptr;

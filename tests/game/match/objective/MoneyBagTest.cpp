@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/ScriptLocalization.h"
 #include "game/match/objective/RegisterObjectiveComponents.h"
-#include "tests/engine/anim/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace objective_test {
 namespace {

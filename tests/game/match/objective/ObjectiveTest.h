@@ -82,12 +82,7 @@ class ObjectiveTest : public match_test::MatchTest {
   }
 
   // Analytics events named `name` so far.
-  int EventCount(std::string_view name) const {
-    int count = 0;
-    for (const auto& line : Logged("analytics"))
-      if (line["name"] == name) ++count;
-    return count;
-  }
+  int EventCount(std::string_view name) const { return static_cast<int>(Analytics(name).size()); }
   // The objective texts posted so far.
   std::vector<std::string> Objectives() const {
     std::vector<std::string> texts;
