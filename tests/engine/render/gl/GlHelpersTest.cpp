@@ -2,12 +2,16 @@
 // renderer and what a camera can see.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/Frustum.h"
 #include "engine/render/gl/GlShaderSource.h"
 #include "engine/render/gl/LightPicker.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::gl {
 namespace {
@@ -24,6 +28,29 @@ TEST(GlShaderSourceTest, EveryShaderIsDesktopGlslAndSwapsToEsWithPrecisions) {
       // Words ES 3.0 lacks.
       for (const char* word : {"texture2D", "gl_FragColor", "attribute ", "varying "})
         EXPECT_EQ(std::string(stage).find(word), std::string::npos) << word;
+    }
+  }
+}
+
+// The reference compiler's verdict on one stage; empty when it accepts the text.
+std::string CompilerErrors(const std::string& text, const char* stage) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / (std::string("shader.") + stage);
+  testing::WriteFile(file, text);
+  const std::filesystem::path log = folder.Path() / "log.txt";
+  const std::string command = "glslangValidator '" + file.string() + "' >'" + log.string() + "' 2>&1";
+  return std::system(command.c_str()) == 0 ? std::string{} : testing::ReadFile(log);
+}
+
+TEST(GlShaderSourceTest, EveryShaderCompilesForDesktopsAndPhones) {
+  if (std::system("command -v glslangValidator >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "glslangValidator is not installed (scripts/setup installs glslang-tools)";
+  for (const ShaderSource& shader : {SceneShader(), SkyShader(), ScreenShader()}) {
+    for (const auto& [text, stage] : {std::pair{shader.vertex, "vert"}, std::pair{shader.fragment, "frag"}}) {
+      for (GlslFlavour flavour : {GlslFlavour::Desktop330, GlslFlavour::Es300}) {
+        const std::string source = ForFlavour(text, flavour);
+        EXPECT_EQ(CompilerErrors(source, stage), "") << source.substr(0, source.find('\n'));
+      }
     }
   }
 }
