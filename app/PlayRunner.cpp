@@ -164,6 +164,8 @@ PlayProgress PlayRunner::LookAt(const PlayAction& action) {
   std::string error;
   engine::FirstPersonController* player = ThePlayer();
   if (!player) return PlayProgress::Fail("the scene has no first-person player");
+  if (std::string off = PlayWalk::InputOffReason(*player); !off.empty())
+    return PlayProgress::Fail("the player cannot look around: " + off);
   engine::GameObject* target = Resolve(action, error);
   if (!target) return PlayProgress::Fail(error);
   const engine::Camera* camera = engine::Camera::Main();

@@ -2,8 +2,10 @@
 // A play script (--play FILE): one action a line, '#' starts a comment.
 //
 //   wait 2                     seconds of real time, so a paused game does not hang it
-//   walk-to name:MoneyBag_0_3  along the navigation mesh, through the player's controller
-//   look-at tag:MoneyBag       the nearest active object with that tag
+//   walk-to name:MoneyBag_0_3  along the navigation mesh, through the player's controller;
+//                              fails while the player's input is off, and ends where the
+//                              player stands when it goes off on the way (a catch)
+//   look-at tag:MoneyBag       the nearest active object with that tag; also needs input on
 //   tap path:Storey0/Piano     a touch on its screen point; the interaction cast decides
 //   press HUD/Pause            a button, toggle or slider by its object path
 //   press ReviveMenu/Watch within 10   as soon as it is shown, at most 10 s from now

@@ -1,6 +1,7 @@
 #include "app/PlayWalk.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <cmath>
 
@@ -29,10 +30,19 @@ engine::Vector3 PlayWalk::FeetOf(const engine::FirstPersonController& player) {
   return t.TransformPoint(body->center) - engine::Vector3{0.f, body->height / 2, 0.f};
 }
 
+std::string PlayWalk::InputOffReason(const engine::FirstPersonController& player) {
+  const auto* input = player.GetGameObject().GetComponent<engine::FirstPersonInput>();
+  return input && !input->Enabled() ? "the player's input is off (caught, paused or held by a window)" : "";
+}
+
 std::optional<PlayWalk> PlayWalk::Plan(engine::FirstPersonController& player, engine::Vector3 destination,
                                        std::string& error) {
   if (!player.GetGameObject().GetComponent<engine::FirstPersonInput>()) {
     error = "the player has no FirstPersonInput to steer";
+    return std::nullopt;
+  }
+  if (std::string off = InputOffReason(player); !off.empty()) {
+    error = "the player cannot walk: " + off;
     return std::nullopt;
   }
   if (!engine::Navigation::ActiveMesh()) {
@@ -84,21 +94,28 @@ PlayProgress PlayWalk::Step(float deltaTime) {
     return PlayProgress::Done();
   }
   const float left = Left(feet);
+  // A catch on the way switches the input off: the walk ends where the player stands.
+  if (std::string off = InputOffReason(*player); !off.empty()) {
+    Stop();
+    spdlog::info("play: the walk ends {:.1f} m short, at {}: {}", left, Where(feet), off);
+    return PlayProgress::Done();
+  }
   if (left < best_ - kProgress) {
     best_ = left;
     stuck_ = 0.f;
   } else {
     stuck_ += deltaTime;
   }
-  const bool nearEnd = left <= kNearEnd;
+  const std::string why = player->Paused()                   ? "the player is paused"
+                           : engine::Time::TimeScale() == 0.f ? "the game is paused"
+                                                              : "";
+  // So close, and nothing else holding the player, the destination itself is in the way (a prop).
+  const bool nearEnd = left <= kNearEnd && why.empty();
   if (stuck_ >= (nearEnd ? kNearEndPatience : kPatience)) {
     Stop();
-    // So close, what holds the player up is the destination itself (a prop in the way).
     if (nearEnd) return PlayProgress::Done();
-    const char* why = player->Paused()                   ? " (the player is paused)"
-                      : engine::Time::TimeScale() == 0.f ? " (the game is paused)"
-                                                         : "";
-    return PlayProgress::Fail(fmt::format("the player is stuck at {} with {:.1f} m to go{}", Where(feet), left, why));
+    return PlayProgress::Fail(fmt::format("the player is stuck at {} with {:.1f} m to go{}", Where(feet), left,
+                                          why.empty() ? "" : " (" + why + ")"));
   }
   input->SetScriptedMove(Flat(corners_[next_] - feet).Normalized());
   return PlayProgress::Running();

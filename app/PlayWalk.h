@@ -33,6 +33,8 @@ class PlayWalk {
 
   // Where the player's capsule touches the ground.
   static engine::Vector3 FeetOf(const engine::FirstPersonController& player);
+  // Why the player cannot take a step of its own now (its input switched off); empty when it can.
+  static std::string InputOffReason(const engine::FirstPersonController& player);
 
  private:
   PlayWalk(engine::FirstPersonController& player, std::vector<engine::Vector3> corners);

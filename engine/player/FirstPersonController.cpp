@@ -49,6 +49,8 @@ void FirstPersonController::Update() {
   if (paused_) return;
   const float dt = Time::DeltaTime();
   FirstPersonInput* input = input_.Get();
+  // A switched-off input means no intentions; the body still falls and the camera settles.
+  if (input && !input->Enabled()) input = nullptr;
   if (input) {
     Vector2 look = input->LookDegrees();
     if (look.x != 0.f || look.y != 0.f) Look(yaw_ + look.x, pitch_ + look.y);

@@ -1,8 +1,8 @@
 #pragma once
 // The player's body in first person: walks with the character controller from the input's
 // axes (or a scripted direction), turns with the look deltas, falls under gravity, and does
-// nothing while paused. Needs a CharacterController on its object; the camera is the child
-// with a FirstPersonCamera.
+// nothing while paused; with its input disabled it only falls. Needs a CharacterController on
+// its object; the camera is the child with a FirstPersonCamera.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/player/StatePresets.h"

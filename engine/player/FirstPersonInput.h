@@ -1,6 +1,7 @@
 #pragma once
 // Where the controller's intentions come from: movement axes and look deltas from the input
 // service, or a scripted walk (play scripts move the player through the same controller).
+// Disabled, it gives the controller none of them.
 #include <optional>
 
 #include "engine/core/Component.h"

@@ -7,6 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "game/common/Messenger.h"
 
+void ControllerPauseBridge::Awake() {
+  input_ = GetGameObject().GetComponent<engine::FirstPersonInput>();
+  Messenger::AddObserver<&ControllerPauseBridge::OnInputOn>(Messages::INPUT_ON, this);
+  Messenger::AddObserver<&ControllerPauseBridge::OnInputOff>(Messages::INPUT_OFF, this);
+}
+
+void ControllerPauseBridge::OnDestroy() {
+  Messenger::RemoveObserver<&ControllerPauseBridge::OnInputOn>(Messages::INPUT_ON, this);
+  Messenger::RemoveObserver<&ControllerPauseBridge::OnInputOff>(Messages::INPUT_OFF, this);
+}
+
 void ControllerPauseBridge::OnEnable() {
   // Looked up on every enable, so a bridge switched on again finds a handler made since.
   if (!handler) handler = engine::FindObjectOfType<engine::ControllerEventHandler>();
@@ -49,5 +60,14 @@ void ControllerPauseBridge::SetPaused(bool paused) {
     engine::Audio::Groups().MuteEverything();
   } else {
     engine::Audio::Groups().UnmuteEverything();
+  }
+}
+
+void ControllerPauseBridge::SetInputOn(bool on) {
+  if (engine::FirstPersonInput* input = input_.Get()) {
+    input->SetEnabled(on);
+  } else if (log_.First("input")) {
+    spdlog::warn("'{}': no FirstPersonInput beside the pause bridge; keys and mouse look ignore the input switch",
+                 GetGameObject().Name());
   }
 }

@@ -194,6 +194,29 @@ TEST_F(PlayRunnerTest, APlayerHeldUpOnTheWayFailsAfterAFewSeconds) {
       << "the controller gets its own axes back";
 }
 
+// Switches the object's first-person input off a second in, as a catch does.
+class InputOffLater : public engine::Component {
+ public:
+  void Start() override { StartRoutine(SwitchOff()); }
+
+ private:
+  engine::Routine SwitchOff() {
+    co_await engine::WaitForSeconds(1.f);
+    GetGameObject().GetComponent<engine::FirstPersonInput>()->SetEnabled(false);
+  }
+};
+
+TEST_F(PlayRunnerTest, InputSwitchedOffOnTheWayEndsTheWalkAndNoNewOneStarts) {
+  player_->GetGameObject().AddComponent<InputOffLater>();
+  const auto failure = Play("walk-to name:Far\nwalk-to name:Far");
+  const float walked = Feet().x - 2.f;
+  EXPECT_NEAR(walked, player_->walkSpeed * 1.f, 0.5f) << "stopped where the input went off";
+  EXPECT_FALSE(player_->GetGameObject().GetComponent<engine::FirstPersonInput>()->ScriptedMove());
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->rfind("line 2 (walk-to name:Far): the player cannot walk: the player's input is off", 0), 0u)
+      << *failure;
+}
+
 TEST_F(PlayRunnerTest, TapsGoThroughTheInteractionCast) {
   // The cast takes nothing in the first quarter second of the game.
   const auto failure = Play("wait 0.3\nlook-at name:Prop\ntap name:Prop\ntap name:Prop");

@@ -85,6 +85,22 @@ TEST_F(FirstPersonControllerTest, PauseHoldsThePlayerStillAndRunIsFaster) {
   EXPECT_FALSE(player.presets.SetState("Fly", true));
 }
 
+TEST_F(FirstPersonControllerTest, WithItsInputOffThePlayerOnlyFalls) {
+  Box({0, -0.1f, 0}, {100, 0.2f, 100});
+  auto& player = Player({0, 3.0f, 0});
+  auto* input = player.GetGameObject().GetComponent<FirstPersonInput>();
+  input->SetScriptedMove(Vector3::Forward());
+  input->SetEnabled(false);
+  Seconds(1.5);
+  const Vector3 landed = player.GetTransform().Position();
+  EXPECT_NEAR(landed.y, 0.9f, 0.1f) << "still falls to the floor";
+  EXPECT_NEAR(landed.z, 0.f, 1e-4f) << "takes no step";
+
+  input->SetEnabled(true);
+  Seconds(1.0);
+  EXPECT_NEAR(player.GetTransform().Position().z - landed.z, player.walkSpeed, 0.15f);
+}
+
 TEST_F(FirstPersonControllerTest, LookStaysWithinTheCameraLimits) {
   auto& player = Player({0, 1.0f, 0});
   player.Camera()->pitchLimits = {30.f, -20.f};

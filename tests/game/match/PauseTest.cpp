@@ -223,6 +223,17 @@ TEST_F(PauseTest, PlayerStateButtonsHoldOnlyTheController) {
   EXPECT_EQ(PostsSince(before), Strings{});
 }
 
+TEST_F(PauseTest, TheInputSwitchHoldsThePlayersOwnInputWithoutPausingIt) {
+  MakeLevel();
+  PastFirstSecond();
+  // A catch switches the input off and pauses nothing.
+  Messenger::Post(Messages::INPUT_OFF);
+  EXPECT_FALSE(rig_.input->Enabled());
+  EXPECT_FALSE(rig_.controller->Paused());
+  Messenger::Post(Messages::INPUT_ON);
+  EXPECT_TRUE(rig_.input->Enabled());
+}
+
 TEST_F(PauseTest, TheBridgeProvidesThePauseWrapperOnlyWhileEnabled) {
   MakeLevel();
   PastFirstSecond();
