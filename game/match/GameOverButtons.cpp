@@ -47,27 +47,21 @@ void GameOverButtons::Start() {
   if (ProgressBar* bar = ProgressBar::Instance()) bar->UpdateProgressBar(coinsEarned_, balance, true);
 }
 
-bool GameOverButtons::StartLeaving() {
-  if (leaving_) return false;
-  leaving_ = true;
-  return true;
-}
-
 void GameOverButtons::PlayAgain() {
-  if (!StartLeaving()) return;
+  if (!leave_.Claim()) return;
   PlayedMatch::Replay();
   engine::SceneManager::LoadScene("PostGameAd");
 }
 
 void GameOverButtons::BackToMenu() {
-  if (!StartLeaving()) return;
+  if (!leave_.Claim()) return;
   // Only a pause manager already in the scene: a new one would start paused.
   if (auto* pause = engine::FindObjectOfType<PauseManager>()) pause->PauseOff();
   engine::SceneManager::LoadScene("MenuLoader");
 }
 
 void GameOverButtons::GoToStore() {
-  if (!StartLeaving()) return;
+  if (!leave_.Claim()) return;
   GameSession::openStoreOnMenu = true;
   engine::SceneManager::LoadScene("MenuLoader");
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "game/common/CustomSingleton.h"
+#include "game/match/LeaveOnce.h"
 
 class GameOverButtons : public CustomSingleton<GameOverButtons> {
  public:
@@ -24,9 +25,6 @@ class GameOverButtons : public CustomSingleton<GameOverButtons> {
   int CoinsEarned() const { return coinsEarned_; }
 
  private:
-  // One scene load at a time: the first button pressed leads on, the others then do nothing.
-  bool StartLeaving();
-
   int coinsEarned_ = 0;
-  bool leaving_ = false;
+  LeaveOnce leave_;
 };

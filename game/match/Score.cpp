@@ -221,19 +221,25 @@ std::string Score::MinutesSeconds(float seconds) {
   return fmt::format("{:02}:{:02}", (whole / 60) % 60, whole % 60);
 }
 
-void Score::BackToMenu() { engine::SceneManager::LoadScene("MenuLoader"); }
+void Score::BackToMenu() {
+  if (!leave_.Claim()) return;
+  engine::SceneManager::LoadScene("MenuLoader");
+}
 
 void Score::PlayAgain() {
+  if (!leave_.Claim()) return;
   PlayedMatch::Replay();
   engine::SceneManager::LoadScene("Loading");
 }
 
 void Score::ContinueToHospital() {
+  if (!leave_.Claim()) return;
   PlayedMatch::Replay();
   engine::SceneManager::LoadScene("PostGameAd");
 }
 
 void Score::GoToStore() {
+  if (!leave_.Claim()) return;
   GameSession::openStoreOnMenu = true;
   engine::SceneManager::LoadScene("MenuLoader");
 }

@@ -15,6 +15,7 @@
 #include "game/common/Enemy.h"
 #include "game/common/Mode.h"
 #include "game/common/CustomSingleton.h"
+#include "game/match/LeaveOnce.h"
 
 class Score : public CustomSingleton<Score> {
  public:
@@ -78,4 +79,5 @@ class Score : public CustomSingleton<Score> {
   int balance_ = 0;
   bool paid_ = false;            // this screen paid the match (not a second visit)
   bool videoRequested_ = false;  // the double-coins video was asked for
+  LeaveOnce leave_;
 };

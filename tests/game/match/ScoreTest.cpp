@@ -160,6 +160,21 @@ TEST_F(ScoreTest, PlayAgainAndContinueStartTheMatchJustPlayed) {
   }
 }
 
+TEST_F(ScoreTest, TheFirstButtonPressedLeadsOnAndTheOthersWait) {
+  GameSession::hospitalUnlocked = true;
+  StartMatch(Level2::HOSPITALv2, Enemy::Charlie, Mode::STANDARD, Difficulty::Hard);
+  WinScreen win = OpenWin();
+  const size_t loads = Logged("scene").size();
+  // Fingers on every button in one frame: "continue" first.
+  win.continueButton->onClick.Invoke();
+  win.score->GoToStore();
+  win.playAgain->onClick.Invoke();
+  win.score->BackToMenu();
+  EXPECT_EQ(SceneAfterLoads(), "PostGameAd");
+  EXPECT_EQ(Logged("scene").size(), loads + 1) << "one scene load";
+  EXPECT_FALSE(GameSession::openStoreOnMenu);
+}
+
 TEST_F(ScoreTest, ReachingTheWinScreenAgainPaysNothingMore) {
   GameSession::hospitalUnlocked = true;
   SetCoins(0);
