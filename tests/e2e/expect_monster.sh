@@ -4,17 +4,10 @@
 # caught: CHASE true at least once, then DEATH, and INPUT_OFF straight after DEATH.
 # hidden: no CHASE true and no DEATH.
 set -u
+. "$(dirname "$0")/logged_run.sh"
 log=$1 mode=$2
 shift 3
-rm -f "$log"
-out=$("$@" 2>&1)
-got=$?
-fail() {
-  printf '%s\n%s\n' "$1" "$out"
-  exit 1
-}
-[ "$got" -eq 0 ] || fail "expected exit 0, got $got"
-[ -s "$log" ] || fail "no event log at $log"
+run_logged "$log" "$@"
 
 # The monster's messages in order, as "ID" or "ID payload".
 posts=$(jq -rs '[.[] | select(.kind == "message") | .id + (if has("payload") then " " + (.payload | tostring) else "" end)]

@@ -6,6 +6,7 @@
 # events "Coins" with "Earned", in order). Each --events asks for exactly COUNT analytics
 # events NAME whose parameters include PARAMS ("KEY=VALUE,KEY=VALUE", or "-" for any).
 set -u
+. "$(dirname "$0")/logged_run.sh"
 checks=()
 while [ "$1" = "--events" ]; do
   checks+=("$2" "$3" "$4")
@@ -16,15 +17,8 @@ shift 3
 expected=()
 while [ "$1" != "--" ]; do expected+=("$1"); shift; done
 shift
-rm -rf "$log" "$data"
-out=$("$@" --data-dir "$data" 2>&1)
-got=$?
-fail() {
-  printf '%s\n%s\n' "$1" "$out"
-  exit 1
-}
-[ "$got" -eq 0 ] || fail "expected exit 0, got $got"
-[ -s "$log" ] || fail "no event log at $log"
+rm -rf "$data"
+run_logged "$log" "$@" --data-dir "$data"
 
 scenes=$(jq -rs '[.[] | select(.kind == "scene") | .name] | join(" ")' "$log")
 [ "$scenes" = "${expected[*]}" ] || fail "scenes in the log: $scenes; expected: ${expected[*]}"

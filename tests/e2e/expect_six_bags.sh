@@ -4,17 +4,10 @@
 # found, the monster woken once and right after the third, the objective label through "3/6" to
 # the escape text of the terms file TERMS, and the bag analytics.
 set -u
+. "$(dirname "$0")/logged_run.sh"
 log=$1 terms=$2
 shift 3
-rm -f "$log"
-out=$("$@" 2>&1)
-got=$?
-fail() {
-  printf '%s\n%s\n' "$1" "$out"
-  exit 1
-}
-[ "$got" -eq 0 ] || fail "expected exit 0, got $got"
-[ -s "$log" ] || fail "no event log at $log"
+run_logged "$log" "$@"
 
 query() { jq -rs "$1" "$log"; }
 escape=$(jq -r '.terms.FindTheExitAndEscape' "$terms")
