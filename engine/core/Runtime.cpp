@@ -155,15 +155,20 @@ void Runtime::Destroy(Component& component) {
   componentDestroyQueue_.emplace_back(&component.GetGameObject(), &component);
 }
 
-void Runtime::DestroyNow(GameObject& root) {
+void Runtime::SwitchOffForDestroy(GameObject& root) {
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   for (GameObject* go : subtree) go->pendingDestroy_ = true;
-  if (root.activeInHierarchy_) {
-    for (GameObject* go : subtree) go->activeInHierarchy_ = false;
-    for (GameObject* go : subtree)
-      for (auto& c : go->components_) go->DeactivateComponent(*c);
-  }
+  if (!root.activeInHierarchy_) return;
+  for (GameObject* go : subtree) go->activeInHierarchy_ = false;
+  for (GameObject* go : subtree)
+    for (auto& c : go->components_) go->DeactivateComponent(*c);
+}
+
+void Runtime::DestroyNow(GameObject& root) {
+  SwitchOffForDestroy(root);
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
   for (GameObject* go : subtree)
     for (size_t i = 0; i < go->components_.size(); ++i)
       if (go->components_[i]->awoken_) go->components_[i]->OnDestroy();

@@ -101,6 +101,8 @@ class Runtime {
   void RunFixedSteps();
   void CallEach(uint8_t hook);
   void RunDestroys();
+  // Disables the object and its children (OnDisable) and marks them for destruction.
+  void SwitchOffForDestroy(GameObject& root);
   void DestroyNow(GameObject& object);
   void SweepFreed();
   void RunPendingLoads();

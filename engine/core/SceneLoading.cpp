@@ -91,6 +91,9 @@ void Runtime::UnloadActive() {
   for (auto& s : subsystems_) s->SceneUnloading(old);
   std::vector<Ref<GameObject>> roots;
   for (GameObject* go : old.RootObjects()) roots.emplace_back(go);
+  // Everything is switched off before anything goes, so OnDisable still finds its neighbours.
+  for (auto& ref : roots)
+    if (GameObject* go = ref.Get(); go && !go->freed_) SwitchOffForDestroy(*go);
   for (auto& ref : roots)
     if (GameObject* go = ref.Get(); go && !go->freed_) DestroyNow(*go);
   // Whatever OnDestroy queued for this scene goes with it.

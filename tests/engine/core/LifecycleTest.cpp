@@ -247,6 +247,19 @@ TEST_F(LifecycleTest, FindsSeeActiveObjectsByNameTagAndType) {
   EXPECT_EQ(FindObjectsOfType<Quiet>(true).size(), 2u);
 }
 
+TEST_F(LifecycleTest, LeavingASceneDisablesEverythingBeforeDestroyingAnything) {
+  SceneManager::RegisterCodeScene("S", [](Scene& s) {
+    s.CreateObject("A").AddComponent<Probe>();
+    s.CreateObject("B").AddComponent<Probe>();
+  });
+  SceneManager::RegisterCodeScene("Next", [](Scene&) {});
+  Rt().LoadNow("S");
+  Take();
+  Rt().LoadNow("Next");
+  // B's OnDisable can still read A, as a level saving a menu setting when it closes does.
+  EXPECT_EQ(Take(), (Calls{"A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, AwakeFindsObjectsLaterInTheFile) {
   struct Finder : Component {
     GameObject* found = nullptr;
