@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -38,12 +39,19 @@ std::optional<int> AllLevel::MapNumber(Level level) {
     case Level::MilitaryDistrict: return 13;
     case Level::TheNewHospital: return 14;
     case Level::SkullsVillage: return 15;
-    case Level::Metro:
-    case Level::School:
-    case Level::Prison:
-    case Level::OpenW: return std::nullopt;
-    default: return 16 + (static_cast<int>(level) - static_cast<int>(Level::Map1));  // Map1 to Map10
+    default: break;
   }
+  // Map1 to Map10 are 16 to 25; Metro, School, Prison and OpenW have no number.
+  if (level >= Level::Map1 && level <= Level::Map10) return 16 + (static_cast<int>(level) - static_cast<int>(Level::Map1));
+  return std::nullopt;
+}
+
+std::optional<int> AllLevel::PlayedMapNumber() {
+  int map = 0;
+  const char* end = lvlvl.data() + lvlvl.size();
+  auto [at, ec] = std::from_chars(lvlvl.data(), end, map);
+  if (ec != std::errc() || at != end || map < 1 || map > 25) return std::nullopt;
+  return map;
 }
 
 std::optional<int> AllLevel::MonsterNumber(Enemy enemy) {
@@ -63,6 +71,16 @@ std::optional<int> AllLevel::MonsterNumber(Enemy enemy) {
 
 std::string AllLevel::TwoDigits(double value) { return fmt::format("{:02}", static_cast<long>(std::round(value))); }
 
+std::string AllLevel::MinutesText(float seconds) { return TwoDigits(std::floor(seconds / 60.f)); }
+
+std::string AllLevel::SecondsText(float seconds) { return TwoDigits(std::fmod(seconds, 60.f)); }
+
+void AllLevel::ResetForTests() {
+  timer = 0.f;
+  time1 = time2 = "00";
+  lvlvl.clear();
+}
+
 void AllLevel::Start() {
   Load2();
   timer = 0.f;
@@ -78,51 +96,66 @@ engine::Routine AllLevel::PlayCube4() {
 engine::AudioSource* AllLevel::Music() {
   if (!soundback.Get()) soundback = engine::GameObject::Find(kMusicObject);
   engine::GameObject* object = soundback.Get();
-  return object ? object->GetComponent<engine::AudioSource>() : nullptr;
+  auto* music = object ? object->GetComponent<engine::AudioSource>() : nullptr;
+  if (!music && log_.First("music"))
+    spdlog::warn("level music: no object named \"{}\" with an audio source; the level plays no music", kMusicObject);
+  return music;
+}
+
+float AllLevel::SliderValue() {
+  if (engine::Slider* slider = gg.Get()) return slider->Value();
+  if (log_.First("slider")) spdlog::warn("level music: no music slider is set; the music plays at {}", valueof);
+  return valueof;
 }
 
 void AllLevel::Update() {
   engine::AudioSource* music = Music();
   if (music) {
-    auto* pause = engine::FindObjectOfType<PauseManager>();
-    music->mute = pause && pause->IsPaused();
-    if (engine::Slider* slider = gg.Get()) music->volume = slider->Value();
+    gh(*music);
+    music->volume = SliderValue();
   }
-  enemtlvl();
+  enemtlvl(music);
   UpdateTimeFields();
 }
 
-void AllLevel::enemtlvl() {
+void AllLevel::gh(engine::AudioSource& music) {
+  if (!pause_.Get()) pause_ = engine::FindObjectOfType<PauseManager>();
+  const PauseManager* pause = pause_.Get();
+  music.mute = pause && pause->IsPaused();
+}
+
+void AllLevel::enemtlvl(engine::AudioSource* music) {
   if (auto number = MapNumber(GameSession::level)) lvlvl = std::to_string(*number);
-  int entry = -1;
+  std::optional<int> entry;
   if (prison) {
     entry = kPrisonTrack;
-  } else if (!lvlvl.empty()) {
-    entry = std::stoi(lvlvl) - 1;
+  } else if (auto map = PlayedMapNumber()) {
+    entry = *map - 1;
   }
   // Without a numbered map yet the music object keeps its own clip.
-  if (entry < 0 || entry == clipShown_) return;
-  engine::AudioSource* music = Music();
-  if (!music) return;
-  if (entry >= static_cast<int>(allaudio.size()) || !allaudio[static_cast<size_t>(entry)]) {
-    if (clipShown_ != -2) spdlog::warn("level music: no track {} is set; the music object keeps its clip", entry + 1);
-    clipShown_ = -2;
+  if (!entry || !music) return;
+  const auto index = static_cast<size_t>(*entry);
+  if (index >= allaudio.size() || !allaudio[index]) {
+    if (log_.First("track " + std::to_string(*entry)))
+      spdlog::warn("level music: no track {} is set; the music object keeps its clip", *entry + 1);
     return;
   }
-  music->clip = allaudio[static_cast<size_t>(entry)];
+  if (music->clip == allaudio[index]) return;
+  music->clip = allaudio[index];
   if (music->IsActiveAndEnabled()) music->Play();
-  clipShown_ = entry;
 }
 
 void AllLevel::UpdateTimeFields() {
   timer += engine::Time::DeltaTime();
-  time1 = TwoDigits(std::floor(timer / 60.f));
-  time2 = TwoDigits(std::fmod(timer, 60.f));
+  time1 = MinutesText(timer);
+  time2 = SecondsText(timer);
   spdlog::trace("{0}:{1}", time1, time2);
 }
 
 void AllLevel::Load2() {
+  loaded_ = true;
   if (!engine::SaveFiles::Exists(kSaveFile)) return;
+  // A damaged file is moved aside and reported by SaveFiles, and reads as no list.
   const auto saved = engine::SaveFiles::Load<float>(kSaveFile, {});
   if (saved.size() != 1 || !IsVolume(saved[0])) {
     spdlog::warn("level music: {} holds no volume between 0 and 1; the slider keeps its value", kSaveFile);
@@ -137,4 +170,7 @@ void AllLevel::Save2() {
   if (engine::SaveFiles::Save<float>(kSaveFile, {valueof})) spdlog::debug("Savedlist");
 }
 
-void AllLevel::OnDisable() { Save2(); }
+void AllLevel::OnDisable() {
+  // A level left before its first frame never read the file: its scene value is no choice of the player's.
+  if (loaded_) Save2();
+}

@@ -6,11 +6,13 @@
 // win screen as the level starts.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
@@ -18,16 +20,18 @@
 #include "game/common/Enemy.h"
 #include "game/common/Level.h"
 
+class PauseManager;
+
 class AllLevel : public CustomSingleton<AllLevel> {
  public:
   static constexpr const char* kSaveFile = "/savedGame9999zxzx.gd";
   static constexpr const char* kMusicObject = "MainMusic";
   static constexpr int kPrisonTrack = 15;  // the prison plays the sixteenth track
 
-  static inline float timer = 0.f;      // seconds of this match
-  static inline std::string time1;      // whole minutes, "00"
-  static inline std::string time2;      // seconds of the minute, "00" (rounded: "60" is possible)
-  static inline std::string lvlvl;      // map number "1" to "25"; empty until a numbered map is played
+  static inline float timer = 0.f;          // seconds of this match
+  static inline std::string time1 = "00";   // whole minutes, "00"
+  static inline std::string time2 = "00";   // seconds of the minute, "00" (rounded: "60" is possible)
+  static inline std::string lvlvl;          // map number "1" to "25"; empty until a numbered map is played
 
   engine::Ref<engine::Slider> gg;                 // the in-level music volume, 0 to 1
   std::vector<std::optional<engine::AudioClip>> allaudio;  // entry k - 1: the track of map k
@@ -44,16 +48,28 @@ class AllLevel : public CustomSingleton<AllLevel> {
 
   // "1" to "25" for the numbered maps; nothing for Metro, School, Prison and OpenW.
   static std::optional<int> MapNumber(Level level);
+  // The map number that `lvlvl` holds; nothing while it holds none.
+  static std::optional<int> PlayedMapNumber();
   // The win screen's picture number; nothing for Custom, which keeps the last one.
   static std::optional<int> MonsterNumber(Enemy enemy);
   // A number in the format "00": rounded to the nearest whole, at least two digits.
   static std::string TwoDigits(double value);
+  // "mm" and "ss" of `seconds` as the format "00" writes them ("00" and "60" for 59.6 s).
+  static std::string MinutesText(float seconds);
+  static std::string SecondsText(float seconds);
+
+  // The statics of a fresh run.
+  static void ResetForTests();
 
  private:
   engine::Routine PlayCube4();
-  void enemtlvl();
+  void gh(engine::AudioSource& music);
+  void enemtlvl(engine::AudioSource* music);
   void UpdateTimeFields();
   engine::AudioSource* Music();
+  float SliderValue();
 
-  int clipShown_ = -1;  // the entry of allaudio on the music source
+  engine::Ref<PauseManager> pause_;
+  bool loaded_ = false;  // Load2 ran: before it, saving would replace the player's volume
+  engine::LogOnce log_;
 };

@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/storage/PlayerPrefs.h"
@@ -10,15 +9,9 @@
 #include "game/added/AllLevel.h"
 #include "game/common/GameSession.h"
 #include "game/common/Utils.h"
+#include "game/frontend/PostGameAd.h"
 
 namespace {
-
-std::optional<int> MapOf(const std::string& text) {
-  int map = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), map);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return map;
-}
 
 bool IsTime(float seconds) { return std::isfinite(seconds) && seconds > 0.f; }
 
@@ -41,35 +34,53 @@ std::optional<int> Newscore::Slot(int map, int difficulty) {
 }
 
 std::string Newscore::BestTimeText(float seconds) {
-  return AllLevel::TwoDigits(std::floor(seconds / 60.f)) + ":" + AllLevel::TwoDigits(std::fmod(seconds, 60.f));
+  return AllLevel::MinutesText(seconds) + ":" + AllLevel::SecondsText(seconds);
 }
 
 std::optional<int> Newscore::RecordSlot() const {
-  auto map = MapOf(AllLevel::lvlvl);
+  auto map = AllLevel::PlayedMapNumber();
   return map ? Slot(*map, lvl) : std::nullopt;
 }
 
+std::vector<float> Newscore::Mended(std::vector<float> table, const char* from) {
+  if (table.size() != static_cast<size_t>(kSlots)) {
+    spdlog::warn("best times: {} holds {} times, not {}; missing slots hold no time, extra ones are dropped", from,
+                 table.size(), kSlots);
+    table.resize(kSlots, kNoTime);
+  }
+  int bad = 0;
+  for (float& seconds : table) {
+    if (seconds != kNoTime && !IsTime(seconds)) {
+      seconds = kNoTime;
+      ++bad;
+    }
+  }
+  if (bad > 0) spdlog::warn("best times: {} held {} slots that are no time; they now hold none", from, bad);
+  return table;
+}
+
 void Newscore::Start() {
+  first();
+  time = AllLevel::time1 + ":" + AllLevel::time2;
+  realtime = AllLevel::timer;
+  lvl = DifficultyNumber(GameSession::difficulty);
+  days = Mended(std::move(days), "the scene's table");
+  Load2();
+  StartRoutine(RecordAfterASecond());
+}
+
+void Newscore::first() {
   if (!engine::PlayerPrefs::HasKey("firstTime")) {
     engine::PlayerPrefs::SetInt("firstTime", 0);
   } else {
     spdlog::debug("It is not the first time in the game.");
   }
-  time = AllLevel::time1 + ":" + AllLevel::time2;
-  realtime = AllLevel::timer;
-  lvl = DifficultyNumber(GameSession::difficulty);
-  Load2();
-  StartRoutine(RecordAfterASecond());
 }
 
 void Newscore::Load2() {
   if (!engine::SaveFiles::Exists(kSaveFile)) return;
-  auto saved = engine::SaveFiles::Load<float>(kSaveFile, days);
-  if (saved.size() != static_cast<size_t>(kSlots)) {
-    spdlog::warn("best times: {} holds {} times, not {}; the table is left as it was", kSaveFile, saved.size(), kSlots);
-    return;
-  }
-  days = std::move(saved);
+  // A damaged file is moved aside and reported by SaveFiles, and reads as the table we hold.
+  days = Mended(engine::SaveFiles::Load<float>(kSaveFile, days), kSaveFile);
 }
 
 void Newscore::Save2() {
@@ -80,13 +91,14 @@ engine::Routine Newscore::RecordAfterASecond() {
   co_await Bibloteka::Utils::GetDelay(1.f);
   // Without a numbered map this run has no slot; no time is recorded for it.
   auto slot = RecordSlot();
-  if (!slot || static_cast<size_t>(*slot) >= days.size()) co_return;
+  if (!slot) co_return;
   if (!IsTime(realtime)) {
     spdlog::warn("best times: a match time of {} s is not recorded", realtime);
     co_return;
   }
-  if (days[static_cast<size_t>(*slot)] > realtime) {
-    days[static_cast<size_t>(*slot)] = realtime;
+  float& best = days[static_cast<size_t>(*slot)];
+  if (best > realtime) {
+    best = realtime;
     Save2();
   }
 }
@@ -106,9 +118,10 @@ void Newscore::Update() {
   choseback();
 }
 
+// The picture of the map chosen before the match, as the interstitial numbered it.
 void Newscore::choseback() {
-  auto map = MapOf(AllLevel::lvlvl);
-  if (!map || *map < 1 || *map > static_cast<int>(back.size())) return;
-  if (engine::GameObject* picture = back[static_cast<size_t>(*map - 1)].Get(); picture && !picture->ActiveSelf())
+  const int map = PostGameAd::lvl2;
+  if (map < 1 || map > static_cast<int>(back.size())) return;
+  if (engine::GameObject* picture = back[static_cast<size_t>(map - 1)].Get(); picture && !picture->ActiveSelf())
     picture->SetActive(true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The results' best-time panel: this match's time and the best escape time of the same map and
 // difficulty, with a new best recorded a second after the panel opens. The table holds one
-// slot per (map, difficulty) in "/savedGameT.gd".
+// slot per (map, difficulty) in "/savedGameT.gd". It is the only owner of these per-map times;
+// the win screen's own best time (Score) is a different record, kept for the Mansion only.
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class Newscore : public CustomSingleton<Newscore> {
 
  private:
   engine::Routine RecordAfterASecond();
+  void first();
   void test();
   void choseback();
+  // A table of kSlots times, each a time or kNoTime; what else `table` holds is reported and mended.
+  static std::vector<float> Mended(std::vector<float> table, const char* from);
 };

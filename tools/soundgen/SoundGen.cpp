@@ -146,6 +146,20 @@ Samples AmbientDrone() {
   });
 }
 
+Samples MansionMusic() {
+  // A slow minor chord under a faint beating shimmer. Every partial and both swells repeat a
+  // whole number of times in 8 s, so the track loops without a seam.
+  constexpr double kSeconds = 8.0;
+  return Render(kSeconds, [](double t) {
+    const double chord = std::sin(kTwoPi * 55.0 * t) + 0.7 * std::sin(kTwoPi * 65.375 * t) +
+                         0.5 * std::sin(kTwoPi * 82.5 * t);
+    const double shimmer = std::sin(kTwoPi * 220.0 * t) + std::sin(kTwoPi * 220.25 * t);
+    const double breathe = 0.75 + 0.25 * std::sin(kTwoPi * 0.25 * t);
+    const double rise = std::sin(std::numbers::pi * t / kSeconds);
+    return static_cast<float>(breathe * chord + 0.12 * rise * rise * shimmer);
+  });
+}
+
 Samples Breath() {
   // In, a short hold, out: breathy noise shaped by the throat.
   constexpr double kSeconds = 1.4;
@@ -213,5 +227,6 @@ int main(int argc, char** argv) {
   ok &= Write(folder / "ambient_drone.ogg", AmbientDrone(), 0.6f);
   ok &= Write(folder / "breath.ogg", Breath(), 0.5f);
   ok &= Write(folder / "moan.ogg", Moan(), 0.7f);
+  ok &= Write(folder / "mansion_music.ogg", MansionMusic(), 0.35f);
   return ok ? 0 : 1;
 }

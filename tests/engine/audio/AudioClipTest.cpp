@@ -139,7 +139,8 @@ TEST_F(AudioClipTest, RefusesWhatIsNoSoundAndSaysWhy) {
 
 TEST_F(AudioClipTest, TheGamesOwnSoundsAreSmallMonoClips) {
   for (const char* name :
-       {"footstep.ogg", "bag_pickup.ogg", "door_creak.ogg", "heartbeat.ogg", "scream.ogg", "ambient_drone.ogg"}) {
+       {"footstep.ogg", "bag_pickup.ogg", "door_creak.ogg", "heartbeat.ogg", "scream.ogg", "ambient_drone.ogg",
+        "mansion_music.ogg"}) {
     SCOPED_TRACE(name);
     const fs::path file = kContent / "audio" / name;
     auto clip = AudioClip::LoadFile(file);
