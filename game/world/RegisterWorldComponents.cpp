@@ -1,11 +1,17 @@
 #include "game/world/RegisterWorldComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/world/BlackoutIfSameFloor.h"
+#include "game/world/BlackoutManager.h"
+#include "game/world/Blink.h"
 #include "game/world/Chat.h"
 #include "game/world/ChatOutro.h"
 #include "game/world/HighlightedAsNonStatic.h"
 #include "game/world/InteractableHighlight.h"
 #include "game/world/InteractionManager.h"
+#include "game/world/Lamp.h"
+#include "game/world/LightsBlackoutHandler.h"
+#include "game/world/Negatoscope.h"
 #include "game/world/Piano.h"
 #include "game/world/TypewriterText.h"
 
@@ -30,4 +36,17 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
       .Field("timeOut", &TypewriterText::timeOut)
       .Field("LaunchOnStart", &TypewriterText::LaunchOnStart)
       .Field("text", &TypewriterText::text);
+  registry.Register<BlackoutManager>("BlackoutManager");
+  registry.Register<LightsBlackoutHandler>("LightsBlackoutHandler")
+      .Field("lamps", &LightsBlackoutHandler::lamps)
+      .Field("dimmedBrightness", &LightsBlackoutHandler::dimmedBrightness);
+  registry.Register<Negatoscope>("Negatoscope")
+      .Field("negatoscope", &Negatoscope::negatoscope)
+      .Field("lightTexture", &Negatoscope::lightTexture)
+      .Field("darkTexture", &Negatoscope::darkTexture);
+  registry.Register<BlackoutIfSameFloor>("BlackoutIfSameFloor");
+  registry.Register<Lamp>("Lamp");
+  registry.Register<Blink>("Blink")
+      .Field("run", &Blink::run)
+      .Field("blinkingInterval", &Blink::blinkingInterval);
 }
