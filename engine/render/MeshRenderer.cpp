@@ -62,6 +62,8 @@ Material& MeshRenderer::GetMaterial(size_t slot) {
 }
 
 std::vector<std::shared_ptr<const Material>> MeshRenderer::DrawnMaterials() const {
+  // A renderer the scene gave no material still shows its mesh, as SharedMaterial() reads it.
+  if (shared_.empty()) return {RenderAssets::DefaultMaterial()};
   std::vector<std::shared_ptr<const Material>> drawn;
   for (size_t i = 0; i < shared_.size(); ++i) drawn.push_back(own_[i] ? own_[i] : shared_[i]);
   return drawn;

@@ -33,7 +33,8 @@ class MeshRenderer final : public Component {
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> slots);
   // The renderer's own copy of the slot's material, made on first use ("NAME (Instance)").
   Material& GetMaterial(size_t slot = 0);
-  // What each slot draws with: its own copy when made, else the shared material.
+  // What each slot draws with: its own copy when made, else the shared material; the default
+  // material when the renderer has no slot.
   std::vector<std::shared_ptr<const Material>> DrawnMaterials() const;
 
   void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }

@@ -153,6 +153,16 @@ TEST_F(NullRendererTest, PropertyBlockChangesOneRendererAndNoMaterial) {
   EXPECT_EQ(Frame().Resolve<float>(*CameraIn("Player").Find("Decal"), "_Cutout"), 0.3f);
 }
 
+TEST_F(NullRendererTest, ARendererWithoutMaterialsDrawsWithTheDefaultOne) {
+  GameObject::Create("Sack").AddComponent<MeshRenderer>().mesh = "Sphere";
+  MakeCamera("Player", 0.f);
+  Frames(1);
+  const DrawRecord* sack = CameraIn("Player").Find("Sack");
+  ASSERT_NE(sack, nullptr) << "a scene that names no material still shows the mesh";
+  ASSERT_EQ(sack->slots.size(), 1u);
+  EXPECT_EQ(sack->slots[0].material, RenderAssets::DefaultMaterial());
+}
+
 TEST_F(NullRendererTest, OwnMaterialCopyLeavesTheSharedOneAlone) {
   MeshRenderer& touched = MakeRenderer("Cupboard", "Wall");
   MeshRenderer& untouched = MakeRenderer("Shelf", "Wall");
