@@ -87,7 +87,7 @@ engine::ScriptedInput& InstallServices(engine::Runtime& runtime, const GameSetup
   engine::EventSystem::Install(runtime);
   engine::InstallAds(runtime, setup.ads);
   engine::Reachability::SetOnline(setup.online);
-  engine::RenderAssets::SetContentFolder(ContentFolder());
+  engine::RenderAssets::SetContentFolder(ContentFolder(), {GeneratedContentFolder()});
   engine::AnimationAssets::SetContentFolder(ContentFolder());
   // A window run brings its own renderer.
   if (!engine::Renderer::Find()) runtime.AddSubsystem(std::make_unique<engine::NullRenderer>());

@@ -71,13 +71,7 @@ class MeshBuilder {
   }
 
   MeshData Finish() {
-    if (!data_.vertices.empty()) {
-      data_.boundsMin = data_.boundsMax = data_.vertices.front().position;
-      for (const MeshVertex& v : data_.vertices) {
-        data_.boundsMin = Vector3::Min(data_.boundsMin, v.position);
-        data_.boundsMax = Vector3::Max(data_.boundsMax, v.position);
-      }
-    }
+    data_.FitBounds();
     return std::move(data_);
   }
 

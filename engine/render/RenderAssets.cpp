@@ -10,6 +10,8 @@
 #include "engine/core/ContentFolder.h"
 #include "engine/core/JsonRead.h"
 #include "engine/render/Material.h"
+#include "engine/render/ModelMesh.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace engine {
 
@@ -19,9 +21,12 @@ using nlohmann::json;
 
 struct Store {
   std::filesystem::path folder = ContentFolderFromEnvironment();
+  std::vector<std::filesystem::path> generatedFolders;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
   // Null for a shader without a readable file, so that it is looked for once.
   std::map<std::string, std::unique_ptr<ShaderInfo>, std::less<>> shaders;
+  // Null for a mesh that could not be found or read, so that it is looked for once.
+  std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> meshes;
 };
 
 Store& TheStore() {
@@ -118,6 +123,30 @@ std::unique_ptr<ShaderInfo> ReadShader(std::string_view name) {
   return info;
 }
 
+std::shared_ptr<const MeshData> ReadMesh(std::string_view name) {
+  if (auto type = MeshRenderer::PrimitiveNamed(name)) return std::make_shared<const MeshData>(BuildPrimitiveMesh(*type));
+  // A name is a model of ours, never a path out of the model folders.
+  const std::filesystem::path relative(name);
+  if (name.empty() || relative.is_absolute() || name.find("..") != std::string_view::npos) {
+    spdlog::warn("'{}' is not a mesh name; renderers that use it draw nothing", name);
+    return nullptr;
+  }
+  const Store& store = TheStore();
+  std::vector<std::filesystem::path> folders{store.folder};
+  folders.insert(folders.end(), store.generatedFolders.begin(), store.generatedFolders.end());
+  for (const auto& folder : folders)
+    for (const char* extension : {".gltf", ".glb"}) {
+      const auto file = folder / "models" / (std::string(name) + extension);
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(file, ec)) continue;
+      auto mesh = LoadModelMesh(file);  // says why when it fails
+      return mesh ? std::make_shared<const MeshData>(std::move(*mesh)) : nullptr;
+    }
+  spdlog::warn("there is no mesh named '{}' (no models/{}.gltf or .glb); renderers that use it draw nothing", name,
+               name);
+  return nullptr;
+}
+
 }  // namespace
 
 std::string ShaderInfo::Tag(size_t subShader, std::string_view tag) const {
@@ -126,11 +155,13 @@ std::string ShaderInfo::Tag(size_t subShader, std::string_view tag) const {
   return it == subShaders[subShader].end() ? "" : it->second;
 }
 
-void RenderAssets::SetContentFolder(std::filesystem::path folder) {
+void RenderAssets::SetContentFolder(std::filesystem::path folder, std::vector<std::filesystem::path> generatedFolders) {
   Store& store = TheStore();
   store.folder = std::move(folder);
+  store.generatedFolders = std::move(generatedFolders);
   store.materials.clear();
   store.shaders.clear();
+  store.meshes.clear();
 }
 
 std::shared_ptr<Material> RenderAssets::DefaultMaterial() {
@@ -159,6 +190,13 @@ const ShaderInfo* RenderAssets::FindShader(std::string_view name) {
   auto it = store.shaders.find(name);
   if (it == store.shaders.end()) it = store.shaders.emplace(std::string(name), ReadShader(name)).first;
   return it->second.get();
+}
+
+std::shared_ptr<const MeshData> RenderAssets::FindMesh(std::string_view name) {
+  Store& store = TheStore();
+  auto it = store.meshes.find(name);
+  if (it == store.meshes.end()) it = store.meshes.emplace(std::string(name), ReadMesh(name)).first;
+  return it->second;
 }
 
 }  // namespace engine

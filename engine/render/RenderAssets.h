@@ -9,9 +9,11 @@
 //      "vectors": {"_Dir": [0, 1, 0, 0]}, "textures": {"_Ramp": "ramp"}}
 //   CONTENT/shaders/NAME.json   (NAME may hold '/', as in "Horror/Wall")
 //     {"renderQueue": 2000, "subShaders": [{"tags": {"RenderType": "Opaque"}}, ...]}
+//   CONTENT/models/NAME.gltf or NAME.glb, also in the generated content folders (see ModelMesh.h)
 //
 // A shader needs a file only where its tags matter (replacement rendering, render queues).
-// A material that cannot be read is logged once and replaced by the default material.
+// A material that cannot be read is logged once and replaced by the default material; a mesh
+// that cannot be found or read is logged once, and renderers that name it draw nothing.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +24,7 @@
 namespace engine {
 
 class Material;
+struct MeshData;
 
 struct ShaderInfo {
   using Tags = std::map<std::string, std::string, std::less<>>;
@@ -36,8 +39,9 @@ struct ShaderInfo {
 
 class RenderAssets {
  public:
-  // Forgets every file read so far. Until set: $HORROR_CONTENT_DIR, else ./content.
-  static void SetContentFolder(std::filesystem::path folder);
+  // Forgets every file read so far. Until set: $HORROR_CONTENT_DIR, else ./content. Models are
+  // also looked for in the generated folders, after the content folder.
+  static void SetContentFolder(std::filesystem::path folder, std::vector<std::filesystem::path> generatedFolders = {});
 
   // The shared material of that name; every call gives the same one.
   static std::shared_ptr<Material> FindMaterial(std::string_view name);
@@ -45,6 +49,9 @@ class RenderAssets {
   static std::shared_ptr<Material> DefaultMaterial();
   // Null when the shader has no readable file.
   static const ShaderInfo* FindShader(std::string_view name);
+  // A primitive's mesh ("Cube", ...), else the model of that name; null when there is none.
+  // Every call gives the same one.
+  static std::shared_ptr<const MeshData> FindMesh(std::string_view name);
 };
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #include "engine/render/gl/GlMeshes.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cstddef>
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/RenderAssets.h"
 
 namespace engine::gl {
 
@@ -40,7 +38,7 @@ GlMesh Upload(const MeshData& data) {
 }  // namespace
 
 GlMeshes::~GlMeshes() {
-  for (auto& mesh : primitives_) {
+  for (auto& [name, mesh] : meshes_) {
     if (!mesh) continue;
     glDeleteVertexArrays(1, &mesh->vao);
     glDeleteBuffers(1, &mesh->vertexBuffer);
@@ -49,14 +47,13 @@ GlMeshes::~GlMeshes() {
 }
 
 const GlMesh* GlMeshes::Find(const std::string& meshName) {
-  const auto type = MeshRenderer::PrimitiveNamed(meshName);
-  if (!type) {
-    if (log_.First(meshName)) spdlog::warn("there is no mesh named '{}'; renderers that use it draw nothing", meshName);
-    return nullptr;
+  auto it = meshes_.find(meshName);
+  if (it == meshes_.end()) {
+    std::optional<GlMesh> uploaded;
+    if (auto data = RenderAssets::FindMesh(meshName)) uploaded = Upload(*data);
+    it = meshes_.emplace(meshName, uploaded).first;
   }
-  auto& slot = primitives_[static_cast<size_t>(*type)];
-  if (!slot) slot = Upload(BuildPrimitiveMesh(*type));
-  return &*slot;
+  return it->second ? &*it->second : nullptr;
 }
 
 }  // namespace engine::gl

@@ -1,13 +1,12 @@
 #pragma once
-// The meshes on the device: each built-in primitive uploaded once, on first use. A mesh name
-// that is neither a primitive nor known is logged once and draws nothing.
+// The meshes on the device: each mesh that RenderAssets finds (a primitive or a model) uploaded
+// once, on first use. A name it does not find draws nothing.
 #include <epoxy/gl.h>
 
-#include <array>
+#include <map>
 #include <optional>
 #include <string>
 
-#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 
 namespace engine::gl {
@@ -31,8 +30,8 @@ class GlMeshes {
   const GlMesh* Find(const std::string& meshName);
 
  private:
-  std::array<std::optional<GlMesh>, 6> primitives_;
-  LogOnce log_;
+  // Nothing for a name that has no mesh, so that it is looked for once.
+  std::map<std::string, std::optional<GlMesh>, std::less<>> meshes_;
 };
 
 }  // namespace engine::gl
