@@ -79,7 +79,8 @@ void FirstPersonController::Update() {
     body->Move(motion * dt);
     if (FootstepHandler* steps = footsteps_.Get()) steps->Walked(walkAmount, body->IsGrounded(), dt);
   }
-  if (FirstPersonCamera* camera = camera_.Get()) camera->Apply(pitch_, walkAmount, dt);
+  // A camera switched off belongs to someone else for now (a catch turns it to the monster).
+  if (FirstPersonCamera* camera = camera_.Get(); camera && camera->Enabled()) camera->Apply(pitch_, walkAmount, dt);
 }
 
 void RegisterPlayerComponents(ComponentRegistry& registry) {

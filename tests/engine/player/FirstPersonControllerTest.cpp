@@ -101,6 +101,20 @@ TEST_F(FirstPersonControllerTest, WithItsInputOffThePlayerOnlyFalls) {
   EXPECT_NEAR(player.GetTransform().Position().z - landed.z, player.walkSpeed, 0.15f);
 }
 
+TEST_F(FirstPersonControllerTest, ACameraSwitchedOffKeepsTheTurnGivenFromOutside) {
+  auto& player = Player({0, 1.0f, 0});
+  FirstPersonCamera* camera = player.Camera();
+  camera->SetEnabled(false);
+  const Quaternion towardsTheMonster = Quaternion::Euler(-20.f, 150.f, 0.f);
+  camera->GetTransform().SetLocalRotation(towardsTheMonster);
+  Frames(3);
+  EXPECT_EQ(camera->GetTransform().LocalRotation(), towardsTheMonster);
+
+  camera->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(camera->GetTransform().LocalRotation(), Quaternion::Euler(0.f, 0.f, 0.f)) << "the player's own look again";
+}
+
 TEST_F(FirstPersonControllerTest, LookStaysWithinTheCameraLimits) {
   auto& player = Player({0, 1.0f, 0});
   player.Camera()->pitchLimits = {30.f, -20.f};
