@@ -77,13 +77,15 @@ bool WindowRun::Run(engine::Runtime& runtime, std::optional<double> seconds, con
     last = now;
     runtime.Step(first ? 0.f : std::min(elapsed, kLongestStep));
     const bool timeUp = seconds && runtime.GetClock().unscaledTime - start >= *seconds - 1e-9;
-    if (timeUp && !screenshot.empty()) {
+    // The last frame drawn is the picture, whether the time ran out or the game quit (a play script's end).
+    const bool last = timeUp || runtime.IsQuitting();
+    if (last && !screenshot.empty()) {
       auto picture = renderer_.ReadPicture();
       written = picture && engine::WritePng(screenshot, *picture);
       if (written) spdlog::info("wrote the screenshot {}", screenshot.string());
     }
     window_->Present();
-    if (timeUp) break;
+    if (last) break;
   }
   return written;
 }

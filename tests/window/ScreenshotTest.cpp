@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -55,10 +56,13 @@ class ScreenshotTest : public ::testing::Test {
   }
 
   // The Mansion's picture after `seconds` of play.
-  std::optional<engine::Texture2D> Shot(const std::string& seconds) {
+  std::optional<engine::Texture2D> Shot(const std::string& seconds) { return ShotOf("--seconds " + seconds); }
+
+  // The Mansion's picture at the end of a run with these arguments.
+  std::optional<engine::Texture2D> ShotOf(const std::string& run) {
     const fs::path file = folder_ / "shot.png";
     const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                                "x24' '" HORROR_BINARY "' --scene Mansion --seconds " + seconds + " --screenshot '" +
+                                "x24' '" HORROR_BINARY "' --scene Mansion " + run + " --screenshot '" +
                                 file.string() + "' --data-dir '" + (folder_ / "data").string() + "' >'" +
                                 (folder_ / "run.log").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << "see " << (folder_ / "run.log");
@@ -89,6 +93,14 @@ TEST_F(ScreenshotTest, OnceFadedInTheRoomAndTheObjectiveShow) {
   EXPECT_LT(mean, 0.5f) << "and a haunted house at night is no brighter than this";
   EXPECT_GT(PixelsBrighterThan(*picture, kBelowTheHud, 0.08f), kWidth * 20) << "lamps light some of it";
   EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the objective label is readable";
+}
+
+TEST_F(ScreenshotTest, AScriptThatQuitsEndsWithThePictureOfItsLastFrame) {
+  const fs::path script = folder_ / "quit.play";
+  std::ofstream(script) << "wait 1\nquit\n";
+  auto picture = ShotOf("--play '" + script.string() + "'");
+  ASSERT_TRUE(picture);
+  EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the objective label is on it";
 }
 
 }  // namespace
