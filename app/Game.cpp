@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/DesktopControls.h"
 #include "app/GameSetup.h"
 #include "app/PlayRunner.h"
 #include "app/PlayScript.h"
@@ -93,7 +94,9 @@ int RunGame(const LaunchOptions& options) {
                               .navigationCache = GeneratedContentFolder() / "scenes",
                               .ads = {.outcome = options.ads},
                               .online = !options.offline});
-    if (window) window->Attach(runtime);
+    // The keys' desktop rules hold headless too, so a play script's Escape pauses as a player's does.
+    const auto& controls = static_cast<DesktopControls&>(runtime.AddSubsystem(std::make_unique<DesktopControls>()));
+    if (window) window->Attach(runtime, controls);
 
     for (const auto& [field, value] : options.sets) {
       std::string error;

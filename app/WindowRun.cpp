@@ -40,12 +40,12 @@ WindowRun::WindowRun(std::unique_ptr<engine::Window> window, engine::gl::GlRende
 
 WindowRun::~WindowRun() { engine::UiAssets::Reset(); }
 
-void WindowRun::Attach(engine::Runtime& runtime) {
+void WindowRun::Attach(engine::Runtime& runtime, const DesktopControls& controls) {
   engine::InputSystem* input = engine::InputSystem::Current();
   if (!input) input = &engine::InputSystem::Install(runtime);
   input_ = &input->AddSource<engine::WindowInput>();
   input_->ScreenResized({static_cast<float>(window_->Width()), static_cast<float>(window_->Height())});
-  controls_ = &static_cast<DesktopControls&>(runtime.AddSubsystem(std::make_unique<DesktopControls>()));
+  controls_ = &controls;
   // Texts are drawn only once fonts are there; headless runs measure them without.
   engine::UiAssets::Install(ContentFolder());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Object.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -12,5 +13,8 @@ class Button final : public Selectable {
   uint8_t HandledPointerEvents() const override { return Selectable::HandledPointerEvents() | kPointerClick; }
   void OnPointerClick(const PointerEvent& event) override;
 };
+
+// A scene's button wired to its handler; a button the scene left unset is passed over.
+void ListenToClicks(const Ref<Button>& button, const UiEvent<>::Handler& handler);
 
 }  // namespace engine

@@ -14,10 +14,6 @@
 
 namespace {
 
-void Bind(engine::Ref<engine::Button>& button, engine::Delegate<void()> handler) {
-  if (engine::Button* b = button.Get()) b->onClick.AddListener(handler);
-}
-
 void SetShown(engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -25,9 +21,9 @@ void SetShown(engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void GameOverButtons::Awake() {
-  Bind(playAgainButton, engine::Delegate<void()>::Bind<&GameOverButtons::PlayAgain>(this));
-  Bind(backToMenuButton, engine::Delegate<void()>::Bind<&GameOverButtons::BackToMenu>(this));
-  Bind(goToStoreButton, engine::Delegate<void()>::Bind<&GameOverButtons::GoToStore>(this));
+  engine::ListenToClicks(playAgainButton, engine::Delegate<void()>::Bind<&GameOverButtons::PlayAgain>(this));
+  engine::ListenToClicks(backToMenuButton, engine::Delegate<void()>::Bind<&GameOverButtons::BackToMenu>(this));
+  engine::ListenToClicks(goToStoreButton, engine::Delegate<void()>::Bind<&GameOverButtons::GoToStore>(this));
 }
 
 void GameOverButtons::Start() {

@@ -22,6 +22,8 @@ engine::ControllerEventHandler* PlayerHandler() {
 }  // namespace
 
 void PauseManager::Start() {
+  engine::ListenToClicks(resumeButton, engine::Delegate<void()>::Bind<&PauseManager::Toggle>(this));
+  engine::ListenToClicks(menuButton, engine::Delegate<void()>::Bind<&PauseManager::QuitToMenu>(this));
   StartRoutine(EndFirstSecond());
   if (engine::GameObject* hud = engine::GameObject::FindWithTag("ui")) can = hud->GetComponent<engine::Canvas>();
   playerHandler = PlayerHandler();

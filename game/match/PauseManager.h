@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/player/ControllerEventHandler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/CustomSingleton.h"
 
@@ -18,6 +19,9 @@ class PauseManager : public CustomSingleton<PauseManager> {
   engine::Ref<engine::Canvas> can;                        // the HUD: the canvas tagged "ui"
   int onlythismap2 = 1;                                   // 1 during the level's first second
   int pauseeee = 0;                                       // time-scale request: 0 stop, 1 run
+  // The pause menu's buttons, set in the scene (either may be missing).
+  engine::Ref<engine::Button> resumeButton;  // as the pause button: back to the game
+  engine::Ref<engine::Button> menuButton;    // QuitToMenu
 
   void Start() override;
   void Update() override;

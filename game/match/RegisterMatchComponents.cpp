@@ -29,7 +29,10 @@ namespace {
 
 void RegisterPlayerAndPause(engine::ComponentRegistry& registry) {
   registry.Register<PlayerManager>("PlayerManager");
-  registry.Register<PauseManager>("PauseManager").Field("pauseMenu", &PauseManager::pauseMenu);
+  registry.Register<PauseManager>("PauseManager")
+      .Field("pauseMenu", &PauseManager::pauseMenu)
+      .Field("resumeButton", &PauseManager::resumeButton)
+      .Field("menuButton", &PauseManager::menuButton);
   registry.Register<ControllerPauseBridge>("ControllerPauseBridge").Field("handler", &ControllerPauseBridge::handler);
   registry.Register<PlayerStateManager>("PlayerStateManager");
   registry.Register<MouseManager>("MouseManager");

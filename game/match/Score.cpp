@@ -93,15 +93,11 @@ float RecordBestTime(const char* key, float seconds) {
 
 }  // namespace
 
-void Score::Bind(engine::Ref<engine::Button>& button, engine::Delegate<void()> handler) {
-  if (engine::Button* b = button.Get()) b->onClick.AddListener(handler);
-}
-
 void Score::Awake() {
-  Bind(backToMenuButton, engine::Delegate<void()>::Bind<&Score::BackToMenu>(this));
-  Bind(playAgainButton, engine::Delegate<void()>::Bind<&Score::PlayAgain>(this));
-  Bind(continueButton, engine::Delegate<void()>::Bind<&Score::ContinueToHospital>(this));
-  Bind(goToStoreButton, engine::Delegate<void()>::Bind<&Score::GoToStore>(this));
+  engine::ListenToClicks(backToMenuButton, engine::Delegate<void()>::Bind<&Score::BackToMenu>(this));
+  engine::ListenToClicks(playAgainButton, engine::Delegate<void()>::Bind<&Score::PlayAgain>(this));
+  engine::ListenToClicks(continueButton, engine::Delegate<void()>::Bind<&Score::ContinueToHospital>(this));
+  engine::ListenToClicks(goToStoreButton, engine::Delegate<void()>::Bind<&Score::GoToStore>(this));
   if (engine::GameObject* d = doubleYourScore.Get())
     if (auto* button = d->GetComponent<engine::Button>())
       button->onClick.AddListener(engine::Delegate<void()>::Bind<&Score::WatchAVideo>(this));

@@ -73,7 +73,6 @@ class Score : public CustomSingleton<Score> {
   int Pay(int base);
   bool UnlockHospital();
   void OnDoubleCoinsVideo(bool watched);
-  void Bind(engine::Ref<engine::Button>& button, engine::Delegate<void()> handler);
 
   int coinsEarned_ = 0;
   int balance_ = 0;

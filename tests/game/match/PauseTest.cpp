@@ -7,6 +7,7 @@
 
 #include "MatchTest.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/GameSession.h"
 #include "game/match/MouseManager.h"
@@ -190,6 +191,27 @@ TEST_F(PauseTest, LeavingForTheMenusResumesTheGameFirst) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.f) << "the next scene must not start stopped";
     EXPECT_FALSE(engine::Audio::Groups().IsMuted());
   }
+}
+
+TEST_F(PauseTest, ThePauseMenusButtonsResumeOrLeaveForTheMenu) {
+  MakeLevel();
+  auto& resume = engine::GameObject::Create("Resume").AddComponent<engine::Button>();
+  auto& menu = engine::GameObject::Create("Menu").AddComponent<engine::Button>();
+  pause_->resumeButton = &resume;
+  pause_->menuButton = &menu;
+  PastFirstSecond();
+
+  pause_->ShowMenu();
+  resume.onClick.Invoke();
+  EXPECT_FALSE(pause_->IsPaused());
+  EXPECT_FALSE(menu_->Enabled());
+  EXPECT_EQ(hud_->SortingOrder(), 3) << "the HUD in front again, as after the pause button";
+
+  pause_->ShowMenu();
+  menu.onClick.Invoke();
+  Frames(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Menu");
+  EXPECT_TRUE(GameSession::quitFlag);
 }
 
 TEST_F(PauseTest, QuittingRecordsTheMatchForTheMenu) {
