@@ -2,6 +2,7 @@
 // reach, a prop to tap and a button to press.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/PlayRunner.h"
@@ -44,27 +45,19 @@ class KeyWatcher : public engine::Component {
   }
 };
 
-// Loads the scene "Next" half a second into the game.
-class LoadsLater : public engine::Component {
+// Does `act` `seconds` into the game: a scene that loads, a menu that opens or a catch that
+// comes while a script waits or walks.
+class Later : public engine::Component {
  public:
-  void Start() override { StartRoutine(Load()); }
+  float seconds = 0.5f;
+  std::function<void()> act;
+
+  void Start() override { StartRoutine(Act()); }
 
  private:
-  engine::Routine Load() {
-    co_await engine::WaitForSeconds(0.5f);
-    engine::SceneManager::LoadScene("Next");
-  }
-};
-
-// Switches its canvas on half a second into the game, as a menu that opens late.
-class ShowsLater : public engine::Component {
- public:
-  void Start() override { StartRoutine(Show()); }
-
- private:
-  engine::Routine Show() {
-    co_await engine::WaitForSeconds(0.5f);
-    GetGameObject().GetComponent<engine::Canvas>()->SetEnabled(true);
+  engine::Routine Act() {
+    co_await engine::WaitForSeconds(seconds);
+    act();
   }
 };
 
@@ -194,20 +187,11 @@ TEST_F(PlayRunnerTest, APlayerHeldUpOnTheWayFailsAfterAFewSeconds) {
       << "the controller gets its own axes back";
 }
 
-// Switches the object's first-person input off a second in, as a catch does.
-class InputOffLater : public engine::Component {
- public:
-  void Start() override { StartRoutine(SwitchOff()); }
-
- private:
-  engine::Routine SwitchOff() {
-    co_await engine::WaitForSeconds(1.f);
-    GetGameObject().GetComponent<engine::FirstPersonInput>()->SetEnabled(false);
-  }
-};
-
 TEST_F(PlayRunnerTest, InputSwitchedOffOnTheWayEndsTheWalkAndNoNewOneStarts) {
-  player_->GetGameObject().AddComponent<InputOffLater>();
+  // A second in, the input goes off as a catch switches it.
+  auto& catcher = GameObject::Create("Catch").AddComponent<Later>();
+  catcher.seconds = 1.f;
+  catcher.act = [this] { player_->GetGameObject().GetComponent<engine::FirstPersonInput>()->SetEnabled(false); };
   const auto failure = Play("walk-to name:Far\nwalk-to name:Far");
   const float walked = Feet().x - 2.f;
   EXPECT_NEAR(walked, player_->walkSpeed * 1.f, 0.5f) << "stopped where the input went off";
@@ -233,7 +217,7 @@ TEST_F(PlayRunnerTest, PressesClickTheButtonAtItsPath) {
 TEST_F(PlayRunnerTest, APressWithATimeLimitWaitsForTheMenuToOpen) {
   auto& canvas = *engine::UiFind("Canvas")->GetComponent<engine::Canvas>();
   canvas.SetEnabled(false);
-  canvas.GetGameObject().AddComponent<ShowsLater>();
+  GameObject::Create("Opener").AddComponent<Later>().act = [&canvas] { canvas.SetEnabled(true); };
   EXPECT_EQ(Play("press Canvas/Play within 2"), std::nullopt);
   EXPECT_EQ(presses_, 1);
   EXPECT_NEAR(Rt().GetClock().time, 0.5, 0.1) << "pressed as soon as it was shown";
@@ -263,7 +247,7 @@ TEST_F(PlayRunnerTest, SetWritesTheSession) {
 }
 
 TEST_F(PlayRunnerTest, ExpectSceneWaitsForALoadWithinItsTime) {
-  GameObject::Create("Loader").AddComponent<LoadsLater>();
+  GameObject::Create("Loader").AddComponent<Later>().act = [] { engine::SceneManager::LoadScene("Next"); };
   EXPECT_EQ(Play("expect-scene Next within 2\nquit"), std::nullopt);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Next");
   EXPECT_LT(Rt().GetClock().time, 1.0);
