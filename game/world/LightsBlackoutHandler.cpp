@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -73,13 +74,12 @@ void LightsBlackoutHandler::Dim(Bulb& bulb) const {
   engine::MeshRenderer* renderer = bulb.renderer.Get();
   if (!renderer) return;
   renderer->GetPropertyBlock(bulb.lit);
-  const auto drawn = renderer->DrawnMaterials();
-  const engine::Material* material = drawn.empty() ? nullptr : drawn.front().get();
+  const std::shared_ptr<const engine::Material> material = renderer->DrawnMaterials().front();
   engine::MaterialPropertyBlock dimmed = bulb.lit;
   // What the bulb shows now, from its block or else its material.
   auto current = [&](const char* property) -> std::optional<engine::Color> {
     if (auto c = bulb.lit.GetColor(property)) return c;
-    return material ? material->GetColor(property) : std::nullopt;
+    return material->GetColor(property);
   };
   dimmed.SetColor("_Color", Scaled(current("_Color").value_or(engine::Color::White()), dimmedBrightness));
   if (auto emission = current("_EmissionColor")) dimmed.SetColor("_EmissionColor", Scaled(*emission, dimmedBrightness));
