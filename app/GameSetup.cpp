@@ -29,13 +29,13 @@
 #include "game/common/MessengerSubsystem.h"
 #include "game/added/RegisterAddedComponents.h"
 #include "game/common/RegisterCommonComponents.h"
-#include "game/economy/RegisterAdsComponents.h"
+#include "game/ads/RegisterAdsComponents.h"
 #include "game/economy/RegisterEconomyComponents.h"
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/match/RegisterMatchComponents.h"
 #include "game/monsters/RegisterMonsterComponents.h"
-#include "game/match/escape/ExitDoor.h"
-#include "game/match/objective/RegisterObjectiveComponents.h"
+#include "game/escape/ExitDoor.h"
+#include "game/objective/RegisterObjectiveComponents.h"
 #include "game/world/RegisterWorldComponents.h"
 
 namespace {

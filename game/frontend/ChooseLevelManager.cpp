@@ -10,7 +10,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/frontend/LevelChoiceKeys.h"
 #include "game/frontend/MyScenes.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/economy/AdsManager.h"
 #include "game/frontend/LoadProgress.h"
 #include "game/frontend/MyScenes.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 namespace {
 

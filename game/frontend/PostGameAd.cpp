@@ -11,7 +11,7 @@
 #include "game/frontend/LoadProgress.h"
 #include "game/frontend/MyScenes.h"
 #include "game/frontend/PostGameAdMaps.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "game/common/GameSession.h"
 #include "game/economy/CustomEvents.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 namespace {
 

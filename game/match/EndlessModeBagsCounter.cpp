@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 void EndlessModeBagsCounter::Awake() {
   if (GameSession::mode != Mode::ENDLESS) {

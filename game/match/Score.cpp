@@ -18,7 +18,7 @@
 #include "game/economy/CustomEvents.h"
 #include "game/economy/EncryptedValuesManager.h"
 #include "game/economy/ProgressBar.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "game/match/PlayedMatch.h"
 
 namespace {

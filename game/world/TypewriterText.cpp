@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/common/Messenger.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 namespace {
 

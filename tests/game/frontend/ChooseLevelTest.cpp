@@ -6,7 +6,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/frontend/ChooseLevelManager.h"
 #include "game/frontend/LevelChoiceKeys.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "game/frontend/SetDifficulty.h"
 
 namespace frontend_test {

@@ -5,7 +5,7 @@
 #include "FrontendTest.h"
 #include "game/frontend/LoadProgress.h"
 #include "game/frontend/LoadingScene.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 namespace frontend_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "game/match/EndlessModeBagsCounter.h"
 #include "game/match/FeedbackLabel.h"
 #include "game/match/HandleDynamicJoystickOptionChange.h"

@@ -2,7 +2,7 @@
 
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "tests/game/match/ResultsTest.h"
 
 namespace match_test {

@@ -10,7 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "game/world/Chat.h"
 #include "game/world/ChatOutro.h"
 #include "game/world/TypewriterText.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/frontend/ScriptLocalizationTerms.h"
+#include "game/localization/ScriptLocalizationTerms.h"
 
 class ScriptLocalization {
  public:

@@ -1,9 +1,9 @@
-#include "game/economy/RegisterAdsComponents.h"
+#include "game/ads/RegisterAdsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/economy/AdsInitializer.h"
-#include "game/economy/MonetizationManager.h"
-#include "game/economy/RewardedVideoButton.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/ads/MonetizationManager.h"
+#include "game/ads/RewardedVideoButton.h"
 
 void RegisterAdsComponents(engine::ComponentRegistry& registry) {
   registry.Register<MonetizationManager>("MonetizationManager")

@@ -11,8 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/match/objective/MoneyBag.h"
-#include "game/match/objective/MoneyBagsManager.h"
+#include "game/objective/MoneyBag.h"
+#include "game/objective/MoneyBagsManager.h"
 #include "game/monsters/FloorManager.h"
 #include "tests/game/match/MatchTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/economy/MonetizationManager.h"
+#include "game/ads/MonetizationManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/common/Utils.h"
 #include "game/economy/AdStaticState.h"
-#include "game/economy/AdsInitializer.h"
+#include "game/ads/AdsInitializer.h"
 #include "game/match/PauseManager.h"
 
 namespace {

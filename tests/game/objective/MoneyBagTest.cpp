@@ -10,8 +10,8 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/ScriptLocalization.h"
-#include "game/match/objective/RegisterObjectiveComponents.h"
+#include "game/localization/ScriptLocalization.h"
+#include "game/objective/RegisterObjectiveComponents.h"
 #include "tests/support/LogCapture.h"
 
 namespace objective_test {

@@ -1,4 +1,4 @@
-#include "game/match/objective/InGameObjectives.h"
+#include "game/objective/InGameObjectives.h"
 
 #include <spdlog/spdlog.h>
 

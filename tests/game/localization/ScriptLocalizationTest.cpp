@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/text/Localization.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 
 namespace {
 

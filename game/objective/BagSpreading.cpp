@@ -1,4 +1,4 @@
-#include "game/match/objective/BagSpreading.h"
+#include "game/objective/BagSpreading.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
-#include "game/economy/RewardedVideoButton.h"
+#include "game/ads/RewardedVideoButton.h"
 
 #include "engine/core/GameObject.h"
-#include "game/economy/AdsInitializer.h"
+#include "game/ads/AdsInitializer.h"
 
 void RewardedVideoButton::Awake() {
   if (!button.Get()) button = GetGameObject().GetComponent<engine::Button>();

@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/ScriptLocalization.h"
-#include "game/match/objective/InGameObjectives.h"
+#include "game/localization/ScriptLocalization.h"
+#include "game/objective/InGameObjectives.h"
 #include "tests/support/LogCapture.h"
 
 namespace objective_test {

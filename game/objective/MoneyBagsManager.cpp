@@ -1,4 +1,4 @@
-#include "game/match/objective/MoneyBagsManager.h"
+#include "game/objective/MoneyBagsManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -20,8 +20,8 @@
 #include "game/common/Messenger.h"
 #include "game/common/Utils.h"
 #include "game/economy/CustomEvents.h"
-#include "game/frontend/ScriptLocalization.h"
-#include "game/match/objective/BagSpreading.h"
+#include "game/localization/ScriptLocalization.h"
+#include "game/objective/BagSpreading.h"
 #include "game/monsters/FloorManager.h"
 
 namespace {

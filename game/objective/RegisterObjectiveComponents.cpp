@@ -1,9 +1,9 @@
-#include "game/match/objective/RegisterObjectiveComponents.h"
+#include "game/objective/RegisterObjectiveComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/match/objective/InGameObjectives.h"
-#include "game/match/objective/MoneyBag.h"
-#include "game/match/objective/MoneyBagsManager.h"
+#include "game/objective/InGameObjectives.h"
+#include "game/objective/MoneyBag.h"
+#include "game/objective/MoneyBagsManager.h"
 
 void RegisterObjectiveComponents(engine::ComponentRegistry& registry) {
   MoneyBagsManager::Register(registry);

@@ -1,4 +1,4 @@
-#include "game/match/escape/ExitDoor.h"
+#include "game/escape/ExitDoor.h"
 
 #include <spdlog/spdlog.h>
 
@@ -11,10 +11,10 @@
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/frontend/MyScenes.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "game/match/ScreenFader.h"
-#include "game/match/escape/EscapeRewards.h"
-#include "game/match/objective/MoneyBagsManager.h"
+#include "game/escape/EscapeRewards.h"
+#include "game/objective/MoneyBagsManager.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/common/Messenger.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "game/match/ScreenFader.h"
-#include "game/match/escape/EscapeRewards.h"
-#include "game/match/escape/ExitDoor.h"
-#include "game/match/objective/MoneyBagsManager.h"
+#include "game/escape/EscapeRewards.h"
+#include "game/escape/ExitDoor.h"
+#include "game/objective/MoneyBagsManager.h"
 #include "tests/game/match/MatchTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/match/escape/EscapeRewards.h"
+#include "game/escape/EscapeRewards.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/economy/AdsInitializer.h"
+#include "game/ads/AdsInitializer.h"
 
 #include <spdlog/spdlog.h>
 
@@ -8,7 +8,7 @@
 
 #include "game/economy/AdStaticState.h"
 #include "game/economy/CoinsManager.h"
-#include "game/economy/MonetizationManager.h"
+#include "game/ads/MonetizationManager.h"
 #include "game/economy/RewardCodeHolder.h"
 #include "game/match/ReviveManager.h"
 

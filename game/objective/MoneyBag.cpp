@@ -1,4 +1,4 @@
-#include "game/match/objective/MoneyBag.h"
+#include "game/objective/MoneyBag.h"
 
 #include <spdlog/spdlog.h>
 
@@ -11,9 +11,9 @@
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/common/Utils.h"
-#include "game/frontend/ScriptLocalization.h"
+#include "game/localization/ScriptLocalization.h"
 #include "game/match/PlayerManager.h"
-#include "game/match/objective/MoneyBagsManager.h"
+#include "game/objective/MoneyBagsManager.h"
 #include "game/monsters/FloorManager.h"
 
 namespace {
