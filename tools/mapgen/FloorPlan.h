@@ -5,7 +5,7 @@
 //   map Mansion
 //   cell 1.0                 metres a cell
 //   wall-height 3.6
-//   base Mansion.base.json   hand-made objects added to the scene (player rig, managers, ...);
+//   base Level.base.json     hand-made objects added to the scene (HUD, pause, managers, ...);
 //                            one line per file, their objects in the order of the lines
 //   templates markers.json   what each marker and each piece of geometry becomes
 //   storey 0 at 0.0          a storey's floor height in metres, then its rows, north first
