@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -71,6 +72,9 @@ class Runtime {
   bool IsUnloadingScene() const { return unloadingScene_; }
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
+
+  // What Report's ...Once calls have said while this engine ran.
+  LogOnce& Reported() { return reported_; }
 
   // Scene loading (SceneManager forwards here).
   void RegisterCodeScene(std::string name, SceneManager::SceneFiller fill);
@@ -135,6 +139,7 @@ class Runtime {
   bool sweepNeeded_ = false;
   bool quitting_ = false;
   bool unloadingScene_ = false;
+  LogOnce reported_;
   Runtime* previous_ = nullptr;
 };
 
