@@ -47,7 +47,7 @@ void WindowRun::Attach(engine::Runtime& runtime, const DesktopControls& controls
   input_->ScreenResized({static_cast<float>(window_->Width()), static_cast<float>(window_->Height())});
   controls_ = &controls;
   // Texts are drawn only once fonts are there; headless runs measure them without.
-  engine::UiAssets::Install(ContentFolder());
+  engine::UiAssets::Install(ContentFolder(), {GeneratedContentFolder()});
 }
 
 void WindowRun::HandleEvents(engine::Runtime& runtime) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ContentFolder.h"
 #include "engine/ui/FontTextMeasurer.h"
@@ -25,6 +27,7 @@ struct State {
   std::shared_ptr<ShapedLineCache> shapes;  // holds the fonts
   GlyphAtlas atlas;
   std::filesystem::path contentFolder = ContentFolderFromEnvironment();
+  std::vector<std::filesystem::path> generatedFolders;
   std::map<std::string, std::shared_ptr<const Texture2D>, std::less<>> sprites;  // null: missing
 };
 
@@ -55,20 +58,33 @@ bool IsSafeName(std::string_view name) {
   return std::ranges::none_of(path, [](const std::filesystem::path& part) { return part == ".."; });
 }
 
+// From the first folder that has the picture: the content folder, then the generated ones.
+std::optional<Texture2D> LoadSprite(const State& state, std::string_view name) {
+  const std::string file = std::string(name) + ".png";
+  std::vector<std::filesystem::path> folders{state.contentFolder};
+  folders.insert(folders.end(), state.generatedFolders.begin(), state.generatedFolders.end());
+  std::error_code ec;
+  for (const auto& folder : folders)
+    if (std::filesystem::exists(folder / "textures" / file, ec)) return Texture2D::LoadFile(folder / "textures" / file);
+  return std::nullopt;
+}
+
 }  // namespace
 
-bool UiAssets::Install(const std::filesystem::path& contentFolder) {
+bool UiAssets::Install(const std::filesystem::path& contentFolder, std::vector<std::filesystem::path> generatedFolders) {
   FontLibrary fonts;
   AddSystemFont(fonts, kDefaultFamily);
   AddContentFonts(fonts, contentFolder / "fonts");
   for (std::string_view family : kStandInFamilies) AddSystemFont(fonts, family);
-  return Install(std::move(fonts), contentFolder);
+  return Install(std::move(fonts), contentFolder, std::move(generatedFolders));
 }
 
-bool UiAssets::Install(FontLibrary fonts, const std::filesystem::path& contentFolder) {
+bool UiAssets::Install(FontLibrary fonts, const std::filesystem::path& contentFolder,
+                       std::vector<std::filesystem::path> generatedFolders) {
   Reset();
   State& state = Shared();
   state.contentFolder = contentFolder;
+  state.generatedFolders = std::move(generatedFolders);
   if (fonts.Empty()) {
     spdlog::error("ui: no font could be read; texts are measured with fixed widths and not drawn");
     return false;
@@ -84,6 +100,7 @@ void UiAssets::Reset() {
   state.shapes.reset();
   state.atlas = GlyphAtlas();
   state.contentFolder = ContentFolderFromEnvironment();
+  state.generatedFolders.clear();
   state.sprites.clear();
 }
 
@@ -102,7 +119,7 @@ std::shared_ptr<const Texture2D> UiAssets::Sprite(std::string_view name) {
   std::shared_ptr<const Texture2D> sprite;
   if (!IsSafeName(name)) {
     spdlog::error("ui: '{}' is not a sprite name; the image is drawn in its colour only", name);
-  } else if (auto texture = Texture2D::LoadFile(state.contentFolder / "textures" / (std::string(name) + ".png"))) {
+  } else if (auto texture = LoadSprite(state, name)) {
     sprite = std::make_shared<const Texture2D>(std::move(*texture));
   } else {
     spdlog::warn("ui: no picture for the sprite '{}'; the image is drawn in its colour only", name);

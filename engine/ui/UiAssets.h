@@ -4,10 +4,12 @@
 // widths and not drawn, which is the headless state.
 //
 //   CONTENT/fonts/NAME.ttf or NAME.otf   a font a text names as NAME
-//   CONTENT/textures/NAME.png            the picture of an image whose sprite is NAME
+//   CONTENT/textures/NAME.png            the picture of an image whose sprite is NAME, also looked
+//                                        for in the generated content folders, after CONTENT
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/text/FontLibrary.h"
@@ -21,9 +23,11 @@ class UiAssets {
   // The system's default font ("DejaVu Sans"), the content folder's fonts, then stand-ins for
   // other scripts (Noto), and the measurer that reads them, so lines break where they are drawn.
   // False, logged, when no font can be read: the fixed-width measurer stays.
-  static bool Install(const std::filesystem::path& contentFolder);
+  static bool Install(const std::filesystem::path& contentFolder,
+                      std::vector<std::filesystem::path> generatedFolders = {});
   // The same with fonts chosen by the caller.
-  static bool Install(FontLibrary fonts, const std::filesystem::path& contentFolder);
+  static bool Install(FontLibrary fonts, const std::filesystem::path& contentFolder,
+                      std::vector<std::filesystem::path> generatedFolders = {});
   // Back to the headless state; sprites are read again from $HORROR_CONTENT_DIR or ./content.
   static void Reset();
 

@@ -1,56 +1,25 @@
-// texgen OUTPUT_FOLDER: writes the Mansion's surface pictures (PNG, tileable) into the folder.
-// Made from seeded noise, so every build draws the same house.
-#include <stb_image_write.h>
-
+// texgen OUTPUT_FOLDER: writes the Mansion's surface pictures (PNG, tileable) and the overlay
+// pictures (see Overlays.h) into the folder. Made from seeded noise, so every build draws the
+// same house.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <string>
-#include <vector>
+
+#include "tools/texgen/Overlays.h"
+#include "tools/texgen/Picture.h"
 
 namespace {
 
+using texgen::Fractal;
+using texgen::Hash;
+using texgen::Mix;
+using texgen::Noise;
+using texgen::Rgb;
+using texgen::Scale;
+
 constexpr int kSize = 256;
 constexpr float kTau = 6.2831853f;
-
-struct Rgb {
-  float r, g, b;
-};
-
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Scale(Rgb c, float s) { return {c.r * s, c.g * s, c.b * s}; }
-
-float Hash(int x, int y, int seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               static_cast<uint32_t>(seed) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / static_cast<float>(0xffffff);
-}
-
-// Smooth noise in 0..1 that wraps every `period` cells, so the pictures tile.
-float Noise(float x, float y, int period, int seed) {
-  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-  const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-  auto at = [&](int cx, int cy) { return Hash(((cx % period) + period) % period, ((cy % period) + period) % period, seed); };
-  const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
-  const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
-  const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
-  return top + (bottom - top) * sy;
-}
-
-// Octaves of noise over the picture (u, v in 0..1), 0..1.
-float Fractal(float u, float v, int baseCells, int seed) {
-  float sum = 0.f, weight = 0.5f, total = 0.f;
-  for (int octave = 0, cells = baseCells; octave < 4; ++octave, cells *= 2, weight *= 0.5f) {
-    sum += Noise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells, seed + octave) * weight;
-    total += weight;
-  }
-  return sum / total;
-}
 
 Rgb Wallpaper(float u, float v) {
   const Rgb base{0.17f, 0.20f, 0.15f};   // faded olive
@@ -97,19 +66,8 @@ Rgb Plaster(float u, float v) {
   return Mix(c, Rgb{0.28f, 0.26f, 0.20f}, damp * 0.6f);
 }
 
-uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
-
-bool Write(const std::filesystem::path& file, const std::function<Rgb(float, float)>& paint) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(kSize) * kSize * 4);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const Rgb c = paint((static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize);
-      uint8_t* p = &pixels[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
-      p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = 255;
-    }
-  if (stbi_write_png(file.c_str(), kSize, kSize, 4, pixels.data(), kSize * 4)) return true;
-  std::fprintf(stderr, "texgen: cannot write %s\n", file.string().c_str());
-  return false;
+bool Write(const std::filesystem::path& file, Rgb (*paint)(float, float)) {
+  return texgen::WritePng(file, kSize, [paint](float u, float v) { return texgen::Rgba{paint(u, v), 1.f}; });
 }
 
 }  // namespace
@@ -123,6 +81,6 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const bool ok = Write(folder / "wallpaper.png", Wallpaper) && Write(folder / "floorboards.png", Floorboards) &&
-                  Write(folder / "plaster.png", Plaster);
+                  Write(folder / "plaster.png", Plaster) && texgen::WriteOverlays(folder);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,123 @@
+// The Mansion's HUD and scene switches as the game loads them: the labels show what the level
+// posts, the touch controls follow the input and the pause, and the Halloween dressing, the
+// desktop hint and the piano come and go by mode, platform and map.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameSetup.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Joystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/GameSession.h"
+#include "game/common/Messenger.h"
+#include "game/match/PauseManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class MansionHudTest : public engine::testing::EngineTest {
+ protected:
+  MansionHudTest() {
+    GameSession::ResetForTests();
+    InstallGame(Rt(), {});
+  }
+  ~MansionHudTest() override { GameSession::ResetForTests(); }
+
+  // With the session as the test set it; again for a second case of the same test.
+  void Load() {
+    ASSERT_TRUE(Rt().LoadNow("Mansion"));
+    Frames(1);
+  }
+  static engine::GameObject* Object(const char* path) { return engine::GameObject::Find(path); }
+  static std::string TextAt(const char* path) {
+    engine::GameObject* object = Object(path);
+    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "(no text at " + std::string(path) + ")";
+  }
+  static bool ActiveInHierarchy(const char* path) {
+    // Find sees active objects only.
+    return Object(path) != nullptr;
+  }
+};
+
+TEST_F(MansionHudTest, FeedbackShowsOverItsBackgroundAndGoesThreeSecondsLater) {
+  Load();
+  auto* background = Object("HUD/Feedback")->GetComponent<engine::Image>();
+  ASSERT_NE(background, nullptr);
+  EXPECT_FALSE(background->Enabled()) << "nothing to say at the start";
+  Messenger::Post(Messages::FEEDBACK_LABEL, "The door won't open.");
+  EXPECT_EQ(TextAt("HUD/Feedback/Text"), "The door won't open.");
+  EXPECT_TRUE(background->Enabled());
+  Seconds(3.1);
+  EXPECT_EQ(TextAt("HUD/Feedback/Text"), "");
+  EXPECT_FALSE(background->Enabled());
+}
+
+TEST_F(MansionHudTest, TheEndlessCounterIsThereOnlyInTheEndlessMode) {
+  Load();
+  EXPECT_FALSE(ActiveInHierarchy("HUD/EndlessCounter"));
+}
+
+TEST_F(MansionHudTest, TheEndlessCounterCountsTheBagsFound) {
+  GameSession::mode = Mode::ENDLESS;
+  Load();
+  EXPECT_EQ(TextAt("HUD/EndlessCounter"), "Bags collected: 0");
+  Messenger::Post(Messages::MONEY_BAG_FOUND);
+  EXPECT_EQ(TextAt("HUD/EndlessCounter"), "Bags collected: 1");
+}
+
+TEST_F(MansionHudTest, TheStickAndThePadFollowTheInputAndHideWhilePaused) {
+  Load();
+  Seconds(1.1);  // past the first second, in which the level always runs
+  auto* stick = Object("HUD/Controls/Touch Joystick")->GetComponent<engine::Joystick>();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_TRUE(stick->Interactable());
+  PauseManager::Instance()->ShowMenu();
+  EXPECT_FALSE(stick->Interactable());
+  EXPECT_FALSE(ActiveInHierarchy("HUD/Controls")) << "the pause menu stands alone";
+  EXPECT_FALSE(ActiveInHierarchy("HUD/Objective"));
+  PauseManager::Instance()->HideMenu();
+  EXPECT_TRUE(stick->Interactable());
+  EXPECT_TRUE(ActiveInHierarchy("HUD/Controls/Touch Joystick"));
+  EXPECT_TRUE(ActiveInHierarchy("HUD/Objective"));
+}
+
+TEST_F(MansionHudTest, TheDynamicStickRegionTakesTouchesOnlyWithTheOptionOn) {
+  Load();
+  auto* region = Object("HUD/Controls/DynamicStickRegion")->GetComponent<engine::Joystick>();
+  ASSERT_NE(region, nullptr);
+  EXPECT_FALSE(region->Interactable());
+  GameSession::DynamicJoystickEnabled(true);
+  Messenger::Post(Messages::DYNAMIC_JOYSTICK_OPTION_CHANGED);
+  EXPECT_TRUE(region->Interactable());
+}
+
+TEST_F(MansionHudTest, TheTouchBuildHidesTheDesktopHintAndKeepsItsControls) {
+  Load();
+  EXPECT_FALSE(ActiveInHierarchy("HUD/Controls/KeyHints"));
+  EXPECT_TRUE(ActiveInHierarchy("HUD/Controls/LookPad"));
+}
+
+TEST_F(MansionHudTest, TheHalloweenDressingIsOutOnlyInTheHalloweenMode) {
+  for (Mode mode : {Mode::STANDARD, Mode::HALLOWEEN}) {
+    SCOPED_TRACE(std::string(EnumName(mode)));
+    GameSession::mode = mode;
+    GameSession::halloweenMultiplier = 4;
+    Load();
+    EXPECT_EQ(ActiveInHierarchy("HalloweenDressing/Pumpkin_0"), mode == Mode::HALLOWEEN);
+    EXPECT_EQ(GameSession::halloweenMultiplier, 1) << "every level starts counting the treats again";
+  }
+}
+
+TEST_F(MansionHudTest, ThePianoStaysOutOfTheHospital) {
+  for (Level level : {Level::Mansion, Level::Hospital}) {
+    SCOPED_TRACE(std::string(EnumName(level)));
+    GameSession::level = level;
+    Load();
+    EXPECT_EQ(ActiveInHierarchy("Piano"), level != Level::Hospital);
+  }
+}
+
+}  // namespace
