@@ -5,11 +5,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Reachability.h"
-#include "game/common/GameConfig.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/common/Utils.h"
 #include "game/economy/CustomEvents.h"
+#include "game/match/ExitGate.h"
 #include "game/match/PauseManager.h"
 
 namespace {
@@ -75,14 +75,9 @@ void ReviveManager::Cancel() {
   Continue();
 }
 
-bool ReviveManager::BagTargetReached() {
-  return GameSession::mode != Mode::ENDLESS &&
-         GameSession::bagsCollected >= GameConfig::GetBagsToCollect(GameSession::difficulty);
-}
-
 void ReviveManager::EndMatch() {
   ending_ = true;
-  if (BagTargetReached()) Messenger::Post(Messages::ACHIEVEMENT_SO_CLOSE);
+  if (const ExitGate* exit = ExitGate::Find(); exit && exit->CanEscape()) Messenger::Post(Messages::ACHIEVEMENT_SO_CLOSE);
   SetMenuShown(false);
   Resume();
   GameSession::gameDuration = static_cast<float>(engine::Time::TimeSinceLevelLoad());

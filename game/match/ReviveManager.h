@@ -49,7 +49,6 @@ class ReviveManager : public CustomSingleton<ReviveManager> {
   void EndMatch();
   void SetMenuShown(bool shown);
   static void Resume();
-  static bool BagTargetReached();
 
   bool ending_ = false;  // the match is over: the scene is on its way out
 };

@@ -10,12 +10,13 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/common/CustomSingleton.h"
 #include "game/common/GameConfig.h"
+#include "game/match/ExitGate.h"
 
 namespace engine {
 class ComponentRegistry;
 }
 
-class MoneyBagsManager : public CustomSingleton<MoneyBagsManager> {
+class MoneyBagsManager : public CustomSingleton<MoneyBagsManager>, public ExitGate {
  public:
   static constexpr int kMonsterWakingBag = 3;
   static constexpr float kSpeedOverrideDelay = 3.f;  // s after the level start
@@ -39,7 +40,7 @@ class MoneyBagsManager : public CustomSingleton<MoneyBagsManager> {
   void OnDestroy() override;
 
   void CollectBag();
-  bool CanEscape() const { return canEscape; }
+  bool CanEscape() const override { return canEscape; }
   // Posts the objective text (OBJECTIVE).
   void HowManyBagsLeft();
   void increas() { speed += kSpeedPerBag; }

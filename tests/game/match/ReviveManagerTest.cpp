@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/services/Reachability.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/Messenger.h"
+#include "game/match/ExitGate.h"
 #include "game/match/PauseManager.h"
 #include "game/match/ReviveManager.h"
 #include "tests/game/match/ResultsTest.h"
 
 namespace match_test {
 namespace {
+
+// The bag objective as the revive sees it: only whether the exit is open.
+class StandInExit : public engine::Component, public ExitGate {
+ public:
+  bool open = false;
+  bool CanEscape() const override { return open; }
+};
 
 class ReviveManagerTest : public ResultsTest {
  protected:
@@ -44,10 +53,12 @@ class ReviveManagerTest : public ResultsTest {
     Messenger::Post(Messages::INPUT_OFF);
   }
 
-  // Declines the offer after a catch on Normal; how often ACHIEVEMENT_SO_CLOSE was posted.
-  long GiveUpWith(int bags) {
+  // Declines the offer after a catch on Normal with `bags` found and the exit open or shut (no
+  // objective in the level: nothing); how often ACHIEVEMENT_SO_CLOSE was posted.
+  long GiveUpWith(int bags, std::optional<bool> exitOpen) {
     GameSession::difficulty = Difficulty::Normal;
     GameSession::bagsCollected = bags;
+    if (exitOpen) engine::GameObject::Create("Objective").AddComponent<StandInExit>().open = *exitOpen;
     Catch();
     Seconds(3.1);
     const size_t before = Posts().size();
@@ -113,13 +124,23 @@ TEST_F(ReviveManagerTest, OfflineTheMatchEndsWithNothingLeftPaused) {
 }
 
 TEST_F(ReviveManagerTest, GivingUpWithEveryBagIsSoClose) {
-  EXPECT_EQ(GiveUpWith(20), 1);
+  EXPECT_EQ(GiveUpWith(20, true), 1);
   EXPECT_EQ(Analytics("Revive - cancel").size(), 1u);
   EXPECT_GT(GameSession::gameDuration, 4.f);
   EXPECT_EQ(SceneAfterLoads(), "PostGameAd");
 }
 
-TEST_F(ReviveManagerTest, GivingUpEarlierIsNot) { EXPECT_EQ(GiveUpWith(19), 0); }
+TEST_F(ReviveManagerTest, GivingUpEarlierIsNot) { EXPECT_EQ(GiveUpWith(19, false), 0); }
+
+// The level's own target decides, as it does for the exit: the Prison's 9 bags open it below
+// Normal's 20, and a scene may ask for more than its difficulty's count.
+TEST_F(ReviveManagerTest, ThePrisonsNineBagsAreSoCloseOnNormal) { EXPECT_EQ(GiveUpWith(9, true), 1); }
+
+TEST_F(ReviveManagerTest, ASceneAskingMoreThanItsDifficultyIsNotSoCloseAtTwentyBags) {
+  EXPECT_EQ(GiveUpWith(20, false), 0);
+}
+
+TEST_F(ReviveManagerTest, ALevelWithoutABagObjectiveIsNeverSoClose) { EXPECT_EQ(GiveUpWith(20, std::nullopt), 0); }
 
 TEST_F(ReviveManagerTest, ARewardWithNoOfferOpenRevivesNothing) {
   const size_t before = Posts().size();

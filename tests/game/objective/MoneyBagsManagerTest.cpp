@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ScriptLocalization.h"
+#include "game/match/ExitGate.h"
 #include "game/objective/InGameObjectives.h"
 #include "tests/support/LogCapture.h"
 
@@ -166,6 +167,7 @@ TEST_F(MoneyBagsManagerTest, SixBagsOnCasualWakeTheMonsterAtTheThirdAndOpenTheEx
   }
   EXPECT_EQ(PostsSince(before), expected);
   EXPECT_TRUE(manager.CanEscape());
+  EXPECT_EQ(ExitGate::Find(), &manager) << "the match's other parts ask it whether the exit is open";
   EXPECT_EQ(manager.bagsCollected, 6);
   EXPECT_EQ(GameSession::bagsCollected, 6);
   EXPECT_EQ(EventCount("Bag collected"), 6);
