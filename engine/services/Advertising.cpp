@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -84,7 +85,7 @@ bool AdsService::IsLoaded(AdFormat format) const {
 
 void AdsService::Reload(AdFormat format) { loaded_[Index(format)] = options_.outcome != AdOutcome::NoFill; }
 
-bool AdsService::Show(AdFormat format) {
+bool AdsService::Show(AdFormat format, Delegate<void(bool)> ended) {
   Note(fmt::format("show {}", AdFormatName(format)));
   if (format == AdFormat::Banner) {
     ShowBanner();
@@ -92,6 +93,7 @@ bool AdsService::Show(AdFormat format) {
   }
   if (showing_ || failedShow_ || !IsLoaded(format)) return false;
   loaded_[Index(format)] = false;
+  ended_ = std::move(ended);
   if (options_.outcome == AdOutcome::Fail) {
     failedShow_ = format;
     return true;
@@ -121,6 +123,7 @@ void AdsService::Finish(bool watched) {
     Call<double, const std::string&>(listener_.rewardedFinished, options_.rewardAmount, options_.rewardCurrency);
   }
   Call(listener_.closed, format);
+  Call(std::exchange(ended_, {}), watched);
 }
 
 void AdsService::ShowBanner() {
@@ -151,6 +154,7 @@ void AdsService::PreUpdate() {
     failedShow_.reset();
     Reload(format);
     Call(listener_.showFailed, format);
+    Call(std::exchange(ended_, {}), false);
   }
   if (!showing_) return;
   const float dt = Runtime::HasCurrent() ? Runtime::Current().GetClock().unscaledDeltaTime : 0.f;

@@ -93,7 +93,9 @@ class AdsService final : public Subsystem {
   bool IsLoaded(AdFormat format) const;
   // Puts an interstitial or a rewarded video up; false (and nothing happens) when none is
   // loaded or one is already showing. A failing one reports showFailed on the next frame.
-  bool Show(AdFormat format);
+  // `ended`, when bound, hears once how this one ended: true when it played to the end, false
+  // when it was closed early or failed; the listener hears it as well.
+  bool Show(AdFormat format, Delegate<void(bool watched)> ended = {});
   bool IsShowing() const { return showing_.has_value(); }
   // The overlay's close button: ends the advertisement now; a rewarded one not played to
   // the end earns nothing.
@@ -123,6 +125,7 @@ class AdsService final : public Subsystem {
   AdsRecord record_;
   std::optional<AdFormat> showing_;
   std::optional<AdFormat> failedShow_;  // reported on the next frame
+  Delegate<void(bool)> ended_;          // of the advertisement up (or failing) now
   bool initializePending_ = false;
   float secondsLeft_ = 0.f;
   float secondsShown_ = 0.f;

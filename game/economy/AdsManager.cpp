@@ -1,6 +1,9 @@
 #include "game/economy/AdsManager.h"
 
+#include <utility>
+
 #include "engine/audio/Audio.h"
+#include "engine/services/Advertising.h"
 #include "game/economy/CustomEvents.h"
 
 namespace {
@@ -22,6 +25,25 @@ void AdsManager::TryToLoadInterstitial() {
 
 void AdsManager::TryToLoadRewarded() {
   if (rewardedZone >= static_cast<int>(rewardedZoneIds.size())) CustomEvents::SendEvent("No rewarded ad available");
+}
+
+bool AdsManager::IsRewardedAdAvailable() const {
+  return engine::Advertising::Service().IsLoaded(engine::AdFormat::Rewarded);
+}
+
+void AdsManager::ShowRewardedAd(const Callback& callback) {
+  const bool shown = engine::Advertising::Service().Show(
+      engine::AdFormat::Rewarded, engine::Delegate<void(bool)>::Bind<&AdsManager::OnRewardedEnded>(this));
+  if (shown) {
+    rewarded_ = callback;
+  } else if (callback.IsAlive()) {
+    callback(false);
+  }
+}
+
+void AdsManager::OnRewardedEnded(bool watched) {
+  const Callback callback = std::exchange(rewarded_, {});
+  if (callback.IsAlive()) callback(watched);
 }
 
 void AdsManager::ShowInterstitialAdIfAvailable(const Callback& callback) {

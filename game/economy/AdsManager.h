@@ -1,8 +1,8 @@
 #pragma once
 // The older advertising facade, used by the coins-for-a-video window, the win screen's
-// double-coins video and the loading screens' banner. Its networks are not wired, so it never
-// has an advertisement: the show calls do nothing and an interstitial request answers false at
-// once. Kept across scene loads.
+// double-coins video and the loading screens' banner. Its rewarded videos are the advertising
+// service's, like every other advertisement of the game; its interstitial network is not
+// wired, so an interstitial request answers false at once. Kept across scene loads.
 //
 //   AdsManager::Instance()->ShowInterstitialAdIfAvailable(
 //       engine::Delegate<void(bool)>::Bind<&PostGameAd::OnInterstitial>(this));
@@ -31,9 +31,11 @@ class AdsManager : public CustomSingleton<AdsManager> {
   void TryToLoadInterstitial();
   void TryToLoadRewarded();
 
-  bool IsRewardedAdAvailable() const { return false; }
+  bool IsRewardedAdAvailable() const;
   bool IsInterstitialAdAvailable() const { return false; }
-  void ShowRewardedAd(const Callback& /*callback*/) {}
+  // `callback` hears once whether the video was watched to the end; at once false when none
+  // could be shown.
+  void ShowRewardedAd(const Callback& callback);
   // Answers false at once: nothing was shown.
   void ShowInterstitialAdIfAvailable(const Callback& callback);
   void ShowBanner() {}
@@ -44,4 +46,9 @@ class AdsManager : public CustomSingleton<AdsManager> {
   // after a failed load, the first again after an advertisement, and the sound muted while
   // one is displayed.
   void OnAdEvent(std::string_view event);
+
+ private:
+  void OnRewardedEnded(bool watched);
+
+  Callback rewarded_;  // of the video up now
 };

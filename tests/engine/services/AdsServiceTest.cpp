@@ -24,6 +24,7 @@ class Listener : public Component {
   void OnShown(AdFormat format) { heard.push_back("shown " + std::string(AdFormatName(format))); }
   void OnShowFailed(AdFormat format) { heard.push_back("showFailed " + std::string(AdFormatName(format))); }
   void OnClosed(AdFormat format) { heard.push_back("closed " + std::string(AdFormatName(format))); }
+  void OnEnded(bool watched) { heard.push_back(watched ? "ended watched" : "ended early"); }
   void OnReward(double amount, const std::string& currency) {
     heard.push_back("reward " + std::to_string(static_cast<int>(amount)) + " " + currency);
   }
@@ -62,6 +63,7 @@ class AdsServiceTest : public testing::EngineTest {
   Listener* listener_ = nullptr;
 };
 
+// The listener hears every advertisement; the caller of Show hears how its own one ended.
 TEST_F(AdsServiceTest, EachOutcomeEndsARewardedVideoItsOwnWay) {
   struct Case {
     AdOutcome outcome;
@@ -69,10 +71,10 @@ TEST_F(AdsServiceTest, EachOutcomeEndsARewardedVideoItsOwnWay) {
     std::vector<std::string> after;  // what is heard after Show, once it is over
   };
   const Case cases[] = {
-      {AdOutcome::Watched, true, {"shown Rewarded", "reward 1 reward", "closed Rewarded"}},
-      {AdOutcome::Skipped, true, {"shown Rewarded", "closed Rewarded"}},
+      {AdOutcome::Watched, true, {"shown Rewarded", "reward 1 reward", "closed Rewarded", "ended watched"}},
+      {AdOutcome::Skipped, true, {"shown Rewarded", "closed Rewarded", "ended early"}},
       {AdOutcome::NoFill, false, {}},
-      {AdOutcome::Fail, true, {"showFailed Rewarded"}},
+      {AdOutcome::Fail, true, {"showFailed Rewarded", "ended early"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(AdOutcomeName(c.outcome)));
@@ -86,7 +88,7 @@ TEST_F(AdsServiceTest, EachOutcomeEndsARewardedVideoItsOwnWay) {
     runtime.Step(kStep);
     EXPECT_EQ(ads.IsLoaded(AdFormat::Rewarded), c.outcome != AdOutcome::NoFill);
     listener.heard.clear();
-    EXPECT_EQ(ads.Show(AdFormat::Rewarded), c.shows);
+    EXPECT_EQ(ads.Show(AdFormat::Rewarded, Delegate<void(bool)>::Bind<&Listener::OnEnded>(&listener)), c.shows);
     for (int i = 0; i < 240; ++i) runtime.Step(kStep);
     EXPECT_EQ(listener.heard, c.after);
     EXPECT_FALSE(ads.IsShowing());

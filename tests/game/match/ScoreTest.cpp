@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/services/Advertising.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/localization/ScriptLocalization.h"
@@ -204,6 +205,37 @@ TEST_F(ScoreTest, TheWinStoresTheTasksOfItsMonsterPicture) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("Task1"));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("Task25"));
 }
+
+// The double-coins video is the advertising service's, as every other: --ads decides how it ends.
+class ScoreDoubleCoinsTest : public ResultsTest, public ::testing::WithParamInterface<engine::AdOutcome> {};
+
+TEST_P(ScoreDoubleCoinsTest, OnlyAVideoWatchedToTheEndDoublesTheCoinsAndOnlyOnce) {
+  const engine::AdOutcome outcome = GetParam();
+  engine::AdsService& ads = engine::InstallAds(Rt(), {.outcome = outcome, .seconds = 1.f, .skipSeconds = 0.5f});
+  ads.Initialize("key");
+  Frames(1);
+  GameSession::hospitalUnlocked = true;
+  engine::PlayerPrefs::SetInt("LAST_WIN_DAY", 2026101);  // not the day's first win: 20 coins on Normal
+  SetCoins(0);
+  StartMatch(Level2::Mansion, Enemy::Krasue, Mode::STANDARD, Difficulty::Normal);
+  WinScreen win = OpenWin();
+  EXPECT_EQ(Coins(), 20);
+  const bool offered = outcome != engine::AdOutcome::NoFill;
+  EXPECT_EQ(win.doubleCoins->ActiveSelf(), offered) << "offered only while a video is there to watch";
+  win.score->WatchAVideo();
+  win.score->WatchAVideo();  // a second finger on the button while the first video is up
+  Seconds(1.5);
+  const bool paid = outcome == engine::AdOutcome::Watched;
+  EXPECT_EQ(Coins(), paid ? 40 : 20);
+  EXPECT_EQ(Analytics("Coins").size(), paid ? 2u : 1u);
+  EXPECT_EQ(ads.Record().shows, offered && outcome != engine::AdOutcome::Fail ? 1 : 0) << "one video, however often pressed";
+  EXPECT_FALSE(win.doubleCoins->ActiveSelf()) << "the offer is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAdOutcome, ScoreDoubleCoinsTest,
+                         ::testing::Values(engine::AdOutcome::Watched, engine::AdOutcome::Skipped,
+                                           engine::AdOutcome::NoFill, engine::AdOutcome::Fail),
+                         [](const auto& info) { return std::string(engine::AdOutcomeName(info.param)); });
 
 }  // namespace
 }  // namespace match_test
