@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/common/GameSession.h"
+#include "game/common/Messenger.h"
 #include "game/common/Utils.h"
 #include "game/match/PauseManager.h"
 #include "game/match/Score.h"
@@ -81,6 +82,16 @@ void AllLevel::ResetForTests() {
   lvlvl.clear();
 }
 
+void AllLevel::Awake() { Messenger::AddObserver<&AllLevel::OnWin>(Messages::WIN, this); }
+
+void AllLevel::OnDestroy() { Messenger::RemoveObserver<&AllLevel::OnWin>(Messages::WIN, this); }
+
+void AllLevel::OnWin() {
+  escaped_ = true;
+  timer = GameSession::gameDuration;
+  UpdateTimeFields();
+}
+
 void AllLevel::Start() {
   Load2();
   timer = 0.f;
@@ -146,7 +157,7 @@ void AllLevel::enemtlvl(engine::AudioSource* music) {
 }
 
 void AllLevel::UpdateTimeFields() {
-  timer += engine::Time::DeltaTime();
+  if (!escaped_) timer += engine::Time::DeltaTime();
   time1 = MinutesText(timer);
   time2 = SecondsText(timer);
   spdlog::trace("{0}:{1}", time1, time2);

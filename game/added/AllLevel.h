@@ -1,9 +1,9 @@
 #pragma once
 // Placed in the level scenes: plays the current map's track on the "MainMusic" object at the
 // volume of the in-level music slider (kept in a save file between runs), mutes it while the
-// game is paused, and counts the match time. The time and the map's number outlive the level
-// in statics, for the best-time panel of the results; the monster's picture number goes to the
-// win screen as the level starts.
+// game is paused, and counts the match time until the escape, whose time (WIN) it keeps. The
+// time and the map's number outlive the level in statics, for the best-time panel of the
+// results; the monster's picture number goes to the win screen as the level starts.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +39,11 @@ class AllLevel : public CustomSingleton<AllLevel> {
   engine::Ref<engine::GameObject> soundback;      // the music object
   float valueof = 0.3f;                           // last slider value
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   void Load2();
   void Save2();
@@ -66,10 +68,13 @@ class AllLevel : public CustomSingleton<AllLevel> {
   void gh(engine::AudioSource& music);
   void enemtlvl(engine::AudioSource* music);
   void UpdateTimeFields();
+  // The escape began: its time is the match's, and the sequence after it is not.
+  void OnWin();
   engine::AudioSource* Music();
   float SliderValue();
 
   engine::Ref<PauseManager> pause_;
   bool loaded_ = false;  // Load2 ran: before it, saving would replace the player's volume
+  bool escaped_ = false;
   engine::LogOnce log_;
 };

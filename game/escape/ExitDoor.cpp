@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
@@ -102,7 +104,9 @@ bool ExitDoor::ExitMayBeUsed() {
 
 void ExitDoor::Escape() {
   escaped_ = true;
-  GameSession::gameDuration = static_cast<float>(engine::Time::TimeSinceLevelLoad());
+  // The escape's one time, in the whole seconds every label, best time and report shows, so
+  // none of them rounds it another way.
+  GameSession::gameDuration = std::floor(static_cast<float>(engine::Time::TimeSinceLevelLoad()));
   GameSession::levelWon = true;
   Messenger::Post(Messages::WIN);
   StartRoutine(LeaveLevel());

@@ -19,6 +19,7 @@
   X(YourScore, "YourScore") \
   X(YourBestScore, "YourBestScore") \
   X(YouEscapedInBestTime, "YouEscapedInBestTime") \
+  X(YourBestTime, "YourBestTime") \
   X(YouEscapedIn, "YouEscapedIn") \
   X(MoneyBags, "MoneyBags") \
   X(YouCanUnlockNewFeatures, "YouCanUnlockNewFeatures") \

@@ -79,16 +79,22 @@ std::tm LocalDateNow() {
 // never match.
 int DateCode(const std::tm& date) { return (date.tm_year + 1900) * 1000 + date.tm_yday + 1; }
 
-// Stores `seconds` under `key` when it beats the stored best; returns the best. A match
-// without a time (0) is never a best: it would stand for ever.
-float RecordBestTime(const char* key, float seconds) {
+struct BestTime {
+  float seconds;
+  bool isNew;  // this match set it
+};
+
+// Stores `seconds` under `key` when it beats the stored best. A match without a time (0) is
+// never a best: it would stand for ever.
+BestTime RecordBestTime(const char* key, float seconds) {
   const float stored = engine::PlayerPrefs::GetFloat(key, Score::kNoBestTime);
   if (!(seconds > 0.f)) {
     spdlog::warn("win screen: a match time of {} s is not a best time", seconds);
-    return stored;
+    return {stored, false};
   }
-  if (stored > seconds) engine::PlayerPrefs::SetFloat(key, seconds);
-  return std::min(stored, seconds);
+  if (stored <= seconds) return {stored, false};
+  engine::PlayerPrefs::SetFloat(key, seconds);
+  return {seconds, true};
 }
 
 }  // namespace
@@ -160,13 +166,14 @@ void Score::ShowTimes(bool sandbox) {
   SetShown(normalPanel, true);
   const float duration = GameSession::gameDuration;
   SetText(currentTime, ScriptLocalization::YouEscapedIn() + " " + MinutesSeconds(duration));
-  float best = duration;
+  BestTime best{duration, true};
   if (sandbox) {
     best = RecordBestTime(kSandboxTimeKeys[static_cast<size_t>(GameSession::difficulty)], duration);
   } else if (auto key = GameConfig::GetBestScorePlayerPrefsKey(GameSession::difficulty, GameSession::level)) {
     best = RecordBestTime(std::string(*key).c_str(), duration);
   }
-  SetText(bestTimeLabel, ScriptLocalization::YouEscapedInBestTime() + " " + MinutesSeconds(best));
+  const std::string said = best.isNew ? ScriptLocalization::YouEscapedInBestTime() : ScriptLocalization::YourBestTime();
+  SetText(bestTimeLabel, said + " " + MinutesSeconds(best.seconds));
 }
 
 void Score::ShowEndless() {

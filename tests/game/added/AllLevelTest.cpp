@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "game/added/AllLevel.h"
 #include "game/common/GameSession.h"
+#include "game/common/Messenger.h"
 #include "game/match/PauseManager.h"
 #include "game/match/Score.h"
 #include "tests/game/added/AddedTest.h"
@@ -231,6 +232,18 @@ TEST_F(AllLevelTest, TheTimerCountsTheMatchFromZeroAtEveryStart) {
   EXPECT_NEAR(AllLevel::timer, 2.f, 2 * kStep);
   EXPECT_EQ(AllLevel::time1, "00");
   EXPECT_EQ(AllLevel::time2, "02");
+}
+
+// The escape's time is the one the exit took; the fade and the scene change after it are not
+// the match's.
+TEST_F(AllLevelTest, TheTimerStopsAtTheEscapesTime) {
+  MakeLevel();
+  Seconds(26.7);
+  GameSession::gameDuration = 26.f;  // as the exit takes it
+  Messenger::Post(Messages::WIN);
+  Seconds(4.0);
+  EXPECT_FLOAT_EQ(AllLevel::timer, 26.f);
+  EXPECT_EQ(AllLevel::time1 + ":" + AllLevel::time2, "00:26");
 }
 
 TEST(AllLevelFormat, MinutesAndSecondsAreRoundedToTwoDigits) {

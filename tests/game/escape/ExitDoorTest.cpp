@@ -75,14 +75,14 @@ TEST_F(ExitDoorTest, TheDoorSaysWhyItStaysShut) {
 
 TEST_F(ExitDoorTest, AnEscapeHappensOnceHoweverManyTapsReachTheDoor) {
   OpenExit();
-  Seconds(1.5);
+  Seconds(1.7);
   const size_t before = Posts().size();
   door_->TryInteract();  // the touch cast
   door_->Clicked();      // the pointer route of the same touch
   Frames(1);
   door_->TryInteract();  // and a second tap
   EXPECT_TRUE(GameSession::levelWon);
-  EXPECT_NEAR(GameSession::gameDuration, 1.5f, 0.05f);
+  EXPECT_EQ(GameSession::gameDuration, 1.f) << "the escape's time, in the whole seconds every label shows";
   const Strings posts = PostsSince(before);
   EXPECT_EQ(Count(posts, "WIN"), 1u);
   EXPECT_EQ(posts.size(), 1u) << "a tap after the escape said something";

@@ -72,7 +72,7 @@ TEST_F(ScoreTest, ADayOfTheYearStoredByAnOlderVersionIsAnotherDay) {
   EXPECT_EQ(OpenWin().score->CoinsEarned(), 40);
 }
 
-TEST_F(ScoreTest, BestEscapeTimes) {
+TEST_F(ScoreTest, BestEscapeTimesAndNewBestOnlyWhenFaster) {
   GameSession::hospitalUnlocked = true;
   auto escapeIn = [this](float seconds) {
     StartMatch(Level2::Mansion, Enemy::Krasue, Mode::STANDARD, Difficulty::Normal);
@@ -87,7 +87,9 @@ TEST_F(ScoreTest, BestEscapeTimes) {
   WinScreen faster = escapeIn(300.f);
   EXPECT_EQ(faster.bestTime->GetText(), ScriptLocalization::YouEscapedInBestTime() + " 05:00");
   WinScreen slower = escapeIn(400.f);
-  EXPECT_EQ(slower.bestTime->GetText(), ScriptLocalization::YouEscapedInBestTime() + " 05:00");
+  EXPECT_EQ(slower.bestTime->GetText(), ScriptLocalization::YourBestTime() + " 05:00") << "no new best";
+  WinScreen asFast = escapeIn(300.f);
+  EXPECT_EQ(asFast.bestTime->GetText(), ScriptLocalization::YourBestTime() + " 05:00") << "a tie is no new best";
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("MANSION_NORMAL_TIME"), 300.f);
 
   // The sandbox monster keeps its own table.
