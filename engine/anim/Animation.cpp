@@ -1,9 +1,8 @@
 #include "engine/anim/Animation.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/anim/AnimationAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -11,10 +10,7 @@ namespace engine {
 void Animation::Awake() {
   if (clipSet.empty()) return;
   auto clips = AnimationAssets::Clips(clipSet);
-  if (!clips) {
-    spdlog::warn("the animation of '{}' has no clips: '{}' cannot be read", GetGameObject().Name(), clipSet);
-    return;
-  }
+  if (!clips) return Report(*this).Warning("the animation has no clips: '{}' cannot be read", clipSet);
   for (const auto& c : *clips) Add(c);
 }
 
@@ -49,7 +45,7 @@ const Animation::ClipState* Animation::Find(std::string_view name) const {
 
 Animation::ClipState* Animation::FindOrWarn(std::string_view name) {
   ClipState* state = Find(name);
-  if (!state && log_.First(name)) spdlog::warn("the animation of '{}' has no clip '{}'", GetGameObject().Name(), name);
+  if (!state) Report(*this).Once().Warning("the animation has no clip '{}'", name);
   return state;
 }
 
@@ -111,7 +107,7 @@ void Animation::Advance(ClipState& state, float seconds) {
   const auto played = state.clip;
   const double to = state.time;
   if (!played->loop && to >= 1.0) state.Rewind();
-  played->FireEvents(GetGameObject(), from, to, includeFrom, log_);
+  played->FireEvents(GetGameObject(), from, to, includeFrom);
   played->Apply(GetTransform(), to);
 }
 

@@ -11,7 +11,6 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
-#include "engine/core/LogOnce.h"
 
 namespace engine {
 
@@ -61,7 +60,6 @@ class Animation final : public Component {
   void Advance(ClipState& state, float seconds);
 
   std::vector<ClipState> states_;
-  LogOnce log_;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/anim/AnimationAssets.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include "engine/core/ContentFolder.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Report.h"
 
 namespace engine {
 
@@ -65,7 +64,7 @@ std::vector<Vector3Key> ReadKeys(const JsonFields& curve, std::string_view key) 
   for (size_t i = 0; i < items->size(); ++i) {
     auto v = JsonFields::NumbersOf((*items)[i], 4);
     if (!v) {
-      spdlog::error("{}: {} key {} should be [seconds, x, y, z]; left out", curve.Where(), key, i);
+      Report(curve.Where()).Error("{} key {} should be [seconds, x, y, z]; left out", key, i);
       continue;
     }
     keys.push_back({(*v)[0], {(*v)[1], (*v)[2], (*v)[3]}});
@@ -84,7 +83,7 @@ void ReadEvents(const JsonFields& clipFields, AnimationClip& clip) {
     event.functionName = e.String("function").value_or("");
     event.normalizedTime = e.Number("normalizedTime").value_or(0.f);
     if (event.functionName.empty() || event.normalizedTime < 0.f || event.normalizedTime > 1.f) {
-      spdlog::error("{}: needs a \"function\" and a normalizedTime from 0 to 1; left out", e.Where());
+      Report(e.Where()).Error("needs a \"function\" and a normalizedTime from 0 to 1; left out");
       continue;
     }
     event.stringParameter = e.String("string").value_or("");
@@ -142,7 +141,7 @@ class ControllerReader {
       parameter.name = p.String("name").value_or("");
       auto type = ByName<AnimatorParameterType>(kParameterTypes, p.String("type").value_or(""));
       if (parameter.name.empty() || !type || out_.FindParameter(parameter.name)) {
-        spdlog::error("{}: needs a new name and a type (Float, Int, Bool or Trigger); left out", p.Where());
+        Report(p.Where()).Error("needs a new name and a type (Float, Int, Bool or Trigger); left out");
         continue;
       }
       parameter.type = *type;
@@ -166,7 +165,7 @@ class ControllerReader {
       JsonFields s((*states)[i], fmt::format("{} state {}", where, i));
       std::string name = s.String("name").value_or("");
       if (name.empty() || layer.FindState(name)) {
-        spdlog::error("{}: needs a name no other state of its layer has; left out", s.Where());
+        Report(s.Where()).Error("needs a name no other state of its layer has; left out");
         continue;
       }
       AnimatorState& state = layer.states.emplace_back();
@@ -179,7 +178,7 @@ class ControllerReader {
       if (auto index = layer.FindState(*entry)) {
         layer.entry = *index;
       } else {
-        spdlog::error("{}: the entry state '{}' does not exist; the first state is used", where, *entry);
+        Report(where).Error("the entry state '{}' does not exist; the first state is used", *entry);
       }
     }
     layer.anyState = ReadTransitions(fields, "anyState", layer, where + " any state");
@@ -212,8 +211,7 @@ class ControllerReader {
     const std::string to = t.String("to").value_or("");
     auto destination = layer.FindState(to);
     if (!destination) {
-      spdlog::error("{}: leads to '{}', which is no state of its layer; left out", t.Where(), to);
-      return std::nullopt;
+      return Report(t.Where()).Fail(std::nullopt, "leads to '{}', which is no state of its layer; left out", to);
     }
     transition.destination = *destination;
     transition.hasExitTime = t.Bool("hasExitTime").value_or(false);
@@ -229,8 +227,8 @@ class ControllerReader {
       }
     }
     if (!transition.hasExitTime && transition.conditions.empty()) {
-      spdlog::error("{}: has neither conditions nor an exit time, so it would fire every frame; left out", t.Where());
-      return std::nullopt;
+      return Report(t.Where()).Fail(std::nullopt,
+                                    "has neither conditions nor an exit time, so it would fire every frame; left out");
     }
     return transition;
   }
@@ -241,9 +239,9 @@ class ControllerReader {
     auto parameter = out_.FindParameter(name);
     auto mode = ByName<AnimatorConditionMode>(kConditionModes, c.String("mode").value_or("If"));
     if (!parameter || !mode || !ModeFits(*mode, out_.parameters[static_cast<size_t>(*parameter)].type)) {
-      spdlog::error("{}: '{}' is no parameter, or its mode does not fit the parameter's type; transition left out",
-                    c.Where(), name);
-      return std::nullopt;
+      return Report(c.Where()).Fail(
+          std::nullopt, "'{}' is no parameter, or its mode does not fit the parameter's type; transition left out",
+          name);
     }
     return AnimatorCondition{*parameter, *mode, c.Number("threshold").value_or(0.f)};
   }
@@ -282,7 +280,7 @@ std::shared_ptr<const ClipSet> ClipsFrom(const json& root, std::string_view what
     AnimationClip clip;
     clip.name = c.String("name").value_or("");
     if (clip.name.empty()) {
-      spdlog::error("{}: has no name; left out", c.Where());
+      Report(c.Where()).Error("has no name; left out");
       continue;
     }
     ReadClipBody(c, clip);

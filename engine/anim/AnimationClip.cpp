@@ -1,13 +1,11 @@
 #include "engine/anim/AnimationClip.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -76,17 +74,14 @@ void AnimationClip::Apply(Transform& root, double normalizedTime, float weight) 
   for (const TransformCurve& curve : curves) {
     Transform* target = curve.path.empty() ? &root : root.Find(curve.path);
     if (!target) {
-      static LogOnce missing;
-      if (missing.First(name + "/" + curve.path))
-        spdlog::warn("clip '{}' animates '{}', which '{}' does not have", name, curve.path,
-                     root.GetGameObject().Name());
+      Report(root.GetGameObject()).Once().Warning("clip '{}' animates '{}', which it does not have", name, curve.path);
       continue;
     }
     ApplyCurve(curve, *target, seconds, weight);
   }
 }
 
-void AnimationClip::FireEvents(GameObject& target, double from, double to, bool includeFrom, LogOnce& log) const {
+void AnimationClip::FireEvents(GameObject& target, double from, double to, bool includeFrom) const {
   if (events.empty() || to < from) return;
   // In time order, so that a step across the loop point ends the old pass before the new one.
   std::vector<std::pair<double, const AnimationEvent*>> due;
@@ -98,9 +93,9 @@ void AnimationClip::FireEvents(GameObject& target, double from, double to, bool 
   std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [at, event] : due) {
     auto* receiver = target.GetComponent<AnimationEventReceiver>();
-    if ((!receiver || !receiver->Send(*event)) && log.First("event:" + event->functionName))
-      spdlog::warn("'{}': no component receives the animation event '{}' of clip '{}'", target.Name(),
-                   event->functionName, name);
+    if (!receiver || !receiver->Send(*event))
+      Report(target).Once().Warning("no component receives the animation event '{}' of clip '{}'", event->functionName,
+                                    name);
   }
 }
 

@@ -10,7 +10,6 @@
 namespace engine {
 
 class GameObject;
-class LogOnce;
 class Transform;
 
 // What a handler of an animation event receives.
@@ -56,7 +55,7 @@ struct AnimationClip {
   // unless `includeFrom`, as on the first step of a play) to the receiver on `target`. A looping
   // clip fires an event once per pass, also across the loop point; `log` reports an event that
   // no component receives, once.
-  void FireEvents(GameObject& target, double from, double to, bool includeFrom, LogOnce& log) const;
+  void FireEvents(GameObject& target, double from, double to, bool includeFrom) const;
 };
 
 // Whether k + at lies in the span from `from` to `to` (from excluded unless `includeFrom`) for

@@ -1,11 +1,10 @@
 #include "engine/anim/Animator.h"
 
-#include <spdlog/spdlog.h>
-
 #include <array>
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -34,8 +33,7 @@ bool AnimatorStateInfo::IsName(std::string_view stateName) const {
 void Animator::Awake() {
   if (machine_ || controller.empty()) return;
   auto loaded = AnimationAssets::Controller(controller);
-  if (!loaded)
-    spdlog::warn("the animator of '{}' has no state machine: '{}' cannot be read", GetGameObject().Name(), controller);
+  if (!loaded) Report(*this).Warning("the animator has no state machine: '{}' cannot be read", controller);
   SetController(std::move(loaded));
 }
 
@@ -71,15 +69,15 @@ Animator::Playing Animator::Enter(int state, double normalizedTime) const {
 std::optional<size_t> Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
   std::optional<int> index = machine_ ? machine_->FindParameter(name) : std::nullopt;
   if (!index) {
-    if (log_.First(std::string("parameter:") + std::string(name)))
-      spdlog::warn("the animator of '{}' has no parameter '{}'", GetGameObject().Name(), name);
+    Report(*this).Once().Warning("the animator has no parameter '{}'", name);
     return std::nullopt;
   }
   const AnimatorParameterType actual = machine_->parameters[static_cast<size_t>(*index)].type;
   if (actual != type) {
-    if (log_.First(std::string("type:") + std::string(name)))
-      spdlog::warn("the animator of '{}': '{}' is {}, not {}", GetGameObject().Name(), name,
-                   kTypeNames[static_cast<size_t>(actual)], kTypeNames[static_cast<size_t>(type)]);
+    Report(*this)
+        .Once(fmt::format("type of {}", name))
+        .Warning("the animator's '{}' is {}, not {}", name, kTypeNames[static_cast<size_t>(actual)],
+                 kTypeNames[static_cast<size_t>(type)]);
     return std::nullopt;
   }
   return static_cast<size_t>(*index);
@@ -116,9 +114,9 @@ float Animator::GetFloat(std::string_view name) const {
 const Animator::LayerRun* Animator::Layer(int layer) const {
   if (layer >= 0 && static_cast<size_t>(layer) < layers_.size()) return &layers_[static_cast<size_t>(layer)];
   if (!machine_) {
-    if (log_.First("no machine")) spdlog::warn("the animator of '{}' has no state machine", GetGameObject().Name());
-  } else if (log_.First("layer:" + std::to_string(layer))) {
-    spdlog::warn("the animator of '{}' has no layer {}", GetGameObject().Name(), layer);
+    Report(*this).Once().Warning("the animator has no state machine");
+  } else {
+    Report(*this).Once().Warning("the animator has no layer {}", layer);
   }
   return nullptr;
 }
@@ -126,11 +124,7 @@ const Animator::LayerRun* Animator::Layer(int layer) const {
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
   if (!Layer(layer)) return;
   auto state = FindIn(machine_->layers[static_cast<size_t>(layer)], stateName);
-  if (!state) {
-    if (log_.First(std::string("state:") + std::string(stateName)))
-      spdlog::warn("the animator of '{}' has no state '{}' in layer {}", GetGameObject().Name(), stateName, layer);
-    return;
-  }
+  if (!state) return Report(*this).Once().Warning("the animator has no state '{}' in layer {}", stateName, layer);
   LayerRun& run = layers_[static_cast<size_t>(layer)];
   run = {};
   run.current = Enter(*state, normalizedTime);
@@ -214,7 +208,7 @@ bool Animator::Advance(const AnimatorLayer& layer, Playing& playing, float secon
   const double from = playing.previous;
   const double to = playing.time;
   const unsigned restarts = restarts_;
-  state.clip.FireEvents(GetGameObject(), from, to, includeFrom, log_);
+  state.clip.FireEvents(GetGameObject(), from, to, includeFrom);
   return restarts == restarts_;
 }
 

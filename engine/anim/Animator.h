@@ -15,7 +15,6 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
-#include "engine/core/LogOnce.h"
 
 namespace engine {
 
@@ -109,7 +108,6 @@ class Animator final : public Component {
 
   std::shared_ptr<const AnimatorController> machine_;
   std::vector<Value> values_;
-  mutable LogOnce log_;
   std::vector<LayerRun> layers_;
   unsigned restarts_ = 0;  // bumps on Play and on a new controller
   bool rewindOnEnable_ = false;

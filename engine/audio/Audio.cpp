@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/OpenAL.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ AudioService& InstallAudio(Runtime& runtime, AudioMode mode, AudioOptions option
   std::unique_ptr<CaptureBackend> capture;
   if (mode == AudioMode::Device) {
     backend = OpenDeviceBackend(options.device);
-    if (!backend) spdlog::warn("no audio device: running silent");
+    if (!backend) Report().Warning("no audio device: running silent");
     capture = MakeDeviceCapture();
   } else {
     capture = std::make_unique<FakeCapture>();

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
-#include <sndfile.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
+#include <sndfile.h>
 #include <algorithm>
 #include <cmath>
 
@@ -18,15 +18,11 @@ struct SndfileClose {
 };
 
 bool ValidFormat(const std::string& what, int channels, int frequency) {
-  if (channels < 1 || channels > 2) {
-    spdlog::warn("the sound '{}' has {} channels; only mono and stereo sounds play", what, channels);
-    return false;
-  }
-  if (frequency < kMinFrequency || frequency > kMaxFrequency) {
-    spdlog::warn("the sound '{}' has a sample rate of {} Hz, outside {} to {}", what, frequency, kMinFrequency,
-                 kMaxFrequency);
-    return false;
-  }
+  if (channels < 1 || channels > 2)
+    return Report().Fail(false, "the sound '{}' has {} channels; only mono and stereo sounds play", what, channels);
+  if (frequency < kMinFrequency || frequency > kMaxFrequency)
+    return Report().Fail(false, "the sound '{}' has a sample rate of {} Hz, outside {} to {}", what, frequency,
+                         kMinFrequency, kMaxFrequency);
   return true;
 }
 
@@ -51,21 +47,14 @@ sf_count_t ReadSamples(SNDFILE* sound, int channels, std::vector<int16_t>& out) 
 std::optional<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string name) {
   const std::string what = file.string();
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    spdlog::warn("no sound file at '{}'", what);
-    return std::nullopt;
-  }
+  if (!std::filesystem::is_regular_file(file, ec)) return Report().Fail(std::nullopt, "no sound file at '{}'", what);
   SF_INFO info{};
   std::unique_ptr<SNDFILE, SndfileClose> sound(sf_open(what.c_str(), SFM_READ, &info));
-  if (!sound) {
-    spdlog::warn("cannot decode the sound '{}': {}", what, sf_strerror(nullptr));
-    return std::nullopt;
-  }
+  if (!sound) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(nullptr));
   if (!ValidFormat(what, info.channels, info.samplerate)) return std::nullopt;
-  if (info.frames <= 0 || info.frames > static_cast<sf_count_t>(kMaxSeconds) * info.samplerate) {
-    spdlog::warn("the sound '{}' holds {} frames, which no sound of the game has", what, info.frames);
-    return std::nullopt;
-  }
+  if (info.frames <= 0 || info.frames > static_cast<sf_count_t>(kMaxSeconds) * info.samplerate)
+    return Report().Fail(std::nullopt, "the sound '{}' holds {} frames, which no sound of the game has", what,
+                         info.frames);
 
   auto data = std::make_shared<Data>();
   data->name = name.empty() ? file.generic_string() : std::move(name);
@@ -73,21 +62,16 @@ std::optional<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, 
   data->frequency = info.samplerate;
   data->samples.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
   const sf_count_t read = ReadSamples(sound.get(), info.channels, data->samples);
-  if (read <= 0) {
-    spdlog::warn("cannot decode the sound '{}': {}", what, sf_strerror(sound.get()));
-    return std::nullopt;
-  }
+  if (read <= 0) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(sound.get()));
   if (read < info.frames)  // a cut-off download still plays what arrived
-    spdlog::warn("the sound '{}' ends after {} of its {} frames", what, read, info.frames);
+    Report().Warning("the sound '{}' ends after {} of its {} frames", what, read, info.frames);
   return AudioClip(std::move(data));
 }
 
 std::optional<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency) {
   if (!ValidFormat(name, channels, frequency)) return std::nullopt;
-  if (frames <= 0 || frames > kMaxSeconds * frequency) {
-    spdlog::warn("a sound of {} frames cannot be made ('{}')", frames, name);
-    return std::nullopt;
-  }
+  if (frames <= 0 || frames > kMaxSeconds * frequency)
+    return Report().Fail(std::nullopt, "a sound of {} frames cannot be made ('{}')", frames, name);
   auto data = std::make_shared<Data>();
   data->name = std::move(name);
   data->channels = channels;

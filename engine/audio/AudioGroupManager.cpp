@@ -1,13 +1,12 @@
 #include "engine/audio/AudioGroupManager.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundGroupFile.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -64,7 +63,7 @@ std::optional<VoiceId> AudioGroupManager::Start(std::string_view group, float vo
                                                 VoicePlace place) {
   GroupState* state = Find(group);
   if (!state) {
-    ReportOnce(fmt::format("there is no sound group '{}'", group));
+    Report().Once().Warning("there is no sound group '{}'; it plays nothing", group);
     return std::nullopt;
   }
   Prune();
@@ -89,7 +88,7 @@ const SoundVariation* AudioGroupManager::Choose(GroupState& state, std::string_v
     auto it = std::find_if(group.variations.begin(), group.variations.end(),
                            [&](const SoundVariation& v) { return v.name == variation; });
     if (it == group.variations.end()) {
-      ReportOnce(fmt::format("sound group '{}' has no variation '{}'", group.name, variation));
+      Report().Once().Warning("sound group '{}' has no variation '{}'; it plays nothing", group.name, variation);
       return nullptr;
     }
     return Busy(group.name, it->name) < it->voices ? &*it : nullptr;
@@ -97,7 +96,8 @@ const SoundVariation* AudioGroupManager::Choose(GroupState& state, std::string_v
   std::vector<const SoundVariation*> free;
   for (const SoundVariation& v : group.variations)
     if (v.clip && Busy(group.name, v.name) < v.voices) free.push_back(&v);
-  if (group.variations.empty()) ReportOnce(fmt::format("sound group '{}' has no variations", group.name));
+  if (group.variations.empty())
+    Report().Once().Warning("sound group '{}' has no variations; it plays nothing", group.name);
   // Two steps on the same board in a row sound mechanical.
   if (free.size() > 1) std::erase_if(free, [&](const SoundVariation* v) { return v->name == state.lastVariation; });
   return free.empty() ? nullptr : free[static_cast<size_t>(Random::Range(0, static_cast<int>(free.size())))];
@@ -153,10 +153,7 @@ int AudioGroupManager::PlayingVoiceCount(std::string_view group) {
 bool AudioGroupManager::AddVariation(std::string_view group, std::string variation, AudioClip clip, float volume,
                                      int voices) {
   GroupState* state = Find(group);
-  if (!state) {
-    spdlog::warn("there is no sound group '{}' to take the variation '{}'", group, variation);
-    return false;
-  }
+  if (!state) return Report().Fail(false, "there is no sound group '{}' to take the variation '{}'", group, variation);
   RemoveVariation(group, variation);
   state->group.variations.push_back({.name = std::move(variation),
                                      .clip = std::move(clip),
@@ -197,10 +194,6 @@ void AudioGroupManager::ApplyBuses() {
   service_.SetBusGain(AudioBus::Music, playlistVolume_);
   service_.SetBusMuted(AudioBus::Effects, muted_);
   service_.SetBusMuted(AudioBus::Music, muted_);
-}
-
-void AudioGroupManager::ReportOnce(const std::string& message) {
-  if (reported_.First(message)) spdlog::warn("{}; it plays nothing", message);
 }
 
 }  // namespace engine

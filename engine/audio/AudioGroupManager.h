@@ -18,7 +18,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Spatial.h"
 #include "engine/audio/Voice.h"
-#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -104,13 +103,11 @@ class AudioGroupManager {
   void Prune();
   template <class Match>
   void StopWhere(Match match);
-  void ReportOnce(const std::string& message);
   void ApplyBuses();
 
   AudioService& service_;
   std::vector<GroupState> groups_;
   std::vector<GroupVoice> voices_;
-  LogOnce reported_;
   bool muted_ = false;
   float masterVolume_ = 1.f;
   float playlistVolume_ = 1.f;

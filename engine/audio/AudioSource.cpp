@@ -1,9 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 
 namespace engine {
 
@@ -17,10 +16,7 @@ VoiceSettings AudioSource::Settings(float volumeScale, bool looping) const {
 }
 
 void AudioSource::Play() {
-  if (!IsActiveAndEnabled()) {
-    spdlog::warn("the audio source of '{}' is disabled and cannot play", GetGameObject().Name());
-    return;
-  }
+  if (!IsActiveAndEnabled()) return Report(*this).Warning("the audio source is disabled and cannot play");
   AudioService& audio = Audio::Service();
   if (voice_) audio.Stop(*voice_);
   voice_.reset();
@@ -45,10 +41,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) {
-  if (!IsActiveAndEnabled()) {
-    spdlog::warn("the audio source of '{}' is disabled and cannot play", GetGameObject().Name());
-    return;
-  }
+  if (!IsActiveAndEnabled()) return Report(*this).Warning("the audio source is disabled and cannot play");
   const VoicePlace place{.anchor = &GetTransform(), .follow = true};
   if (auto id = Audio::Service().Play(shot, Settings(volumeScale, false), AudioBus::Sources, place))
     oneShots_.emplace_back(*id, volumeScale);

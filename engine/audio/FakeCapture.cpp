@@ -1,9 +1,8 @@
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 #include <numbers>
 
 #include "engine/audio/Capture.h"
+#include "engine/core/Report.h"
 
 namespace engine {
 
@@ -36,8 +35,7 @@ int16_t FakeCapture::SampleAt(int64_t index, int frequency) {
 
 std::unique_ptr<CaptureStream> FakeCapture::Open(std::string_view device, int frequency) {
   if (!device.empty() && device != kDeviceName) {
-    spdlog::warn("no microphone named '{}'", device);
-    return nullptr;
+    return Report().Fail(nullptr, "no microphone named '{}'", device);
   }
   return std::make_unique<FakeStream>(frequency);
 }

@@ -1,11 +1,10 @@
 #include "engine/audio/Microphone.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Report.h"
 
 namespace engine {
 
@@ -19,10 +18,9 @@ std::vector<std::string> Microphone::Devices() { return Audio::Service().Recorde
 
 std::optional<AudioClip> MicrophoneRecorder::Start(std::string_view device, bool loop, int lengthSec, int frequency) {
   End(device);
-  if (lengthSec <= 0 || lengthSec > AudioClip::kMaxSeconds) {
-    spdlog::warn("a recording of {} s cannot be made; 1 to {} s can", lengthSec, AudioClip::kMaxSeconds);
-    return std::nullopt;
-  }
+  if (lengthSec <= 0 || lengthSec > AudioClip::kMaxSeconds)
+    return Report().Fail(std::nullopt, "a recording of {} s cannot be made; 1 to {} s can", lengthSec,
+                         AudioClip::kMaxSeconds);
   // Wide, so a wild frequency is refused by Create rather than overflowing here.
   const int64_t frames = std::clamp<int64_t>(int64_t{lengthSec} * frequency, 0, INT32_MAX);
   auto clip = AudioClip::Create("Microphone", static_cast<int>(frames), 1, frequency);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/OpenAL.h"
+#include "engine/core/Report.h"
 
 namespace engine {
 
@@ -64,7 +65,6 @@ class OpenALBackend final : public AudioBackend {
   std::map<BufferKey, Buffer> buffers_;
   std::map<VoiceId, Voice> voices_;
   std::vector<ALuint> idleSources_;
-  bool reportedFull_ = false;
 };
 
 OpenALBackend::~OpenALBackend() {
@@ -95,7 +95,7 @@ OpenALBackend::Buffer* OpenALBackend::BufferFor(const AudioClip& clip) {
   alBufferData(buffer.name, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                static_cast<ALsizei>(samples.size_bytes()), clip.Frequency());
   if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
-    spdlog::warn("the sound card refused the sound '{}': {}", clip.Name(), alGetString(error));
+    Report().Warning("the sound card refused the sound '{}': {}", clip.Name(), alGetString(error));
     alDeleteBuffers(1, &buffer.name);
     return nullptr;
   }
@@ -112,8 +112,8 @@ std::optional<ALuint> OpenALBackend::TakeSource() {
   ALuint source = 0;
   alGenSources(1, &source);
   if (alGetError() == AL_NO_ERROR) return source;
-  if (!std::exchange(reportedFull_, true))
-    spdlog::warn("the sound card plays {} voices at once and no more; further sounds are dropped", voices_.size());
+  Report().Once().Warning("the sound card plays {} voices at once and no more; further sounds are dropped",
+                          voices_.size());
   return std::nullopt;
 }
 

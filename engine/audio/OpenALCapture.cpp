@@ -1,10 +1,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <spdlog/spdlog.h>
-
 #include <cstring>
 
 #include "engine/audio/OpenAL.h"
+#include "engine/core/Report.h"
 
 namespace engine {
 
@@ -50,8 +49,8 @@ class OpenALCapture final : public CaptureBackend {
     ALCdevice* opened = alcCaptureOpenDevice(name.empty() ? nullptr : name.c_str(), static_cast<ALCuint>(frequency),
                                              AL_FORMAT_MONO16, frequency);
     if (!opened) {
-      spdlog::warn("no microphone: cannot open {}", name.empty() ? "the default input" : "'" + name + "'");
-      return nullptr;
+      return Report().Fail(nullptr, "no microphone: cannot open {}",
+                           name.empty() ? "the default input" : "'" + name + "'");
     }
     return std::make_unique<OpenALStream>(opened);
   }

@@ -1,8 +1,8 @@
 #include "engine/audio/SoundGroupFile.h"
 
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -86,10 +86,7 @@ class Entry {
     auto it = object_.find(key);
     return it == object_.end() ? nullptr : &*it;
   }
-  bool Fail(const std::string& what) const {
-    spdlog::error("{}: {}; it is left out", where_, what);
-    return false;
-  }
+  bool Fail(const std::string& what) const { return Report(where_).Fail(false, "{}; it is left out", what); }
 
   const Json& object_;
   std::string where_;
@@ -97,8 +94,7 @@ class Entry {
 
 bool IsObject(const Json& json, const std::string& where) {
   if (json.is_object()) return true;
-  spdlog::error("{}: must be an object, not {}; it is left out", where, json.dump());
-  return false;
+  return Report(where).Fail(false, "must be an object, not {}; it is left out", json.dump());
 }
 
 std::optional<SoundVariation> ReadVariation(const std::string& name, const Json& json, const std::string& where,
@@ -143,17 +139,14 @@ std::optional<SoundGroup> ReadGroup(const std::string& name, const Json& json, c
 
 std::vector<SoundGroup> ReadSoundGroups(const std::filesystem::path& file, const ClipLoader& loadClip) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    spdlog::error("{}: cannot be read; there are no sound groups", file.string());
-    return {};
-  }
+  if (!in) return Report(file.string()).Fail(std::vector<SoundGroup>{}, "cannot be read; there are no sound groups");
   std::stringstream text;
   text << in.rdbuf();
   const Json json = Json::parse(text.str(), nullptr, false);
   const auto groups = json.is_object() ? json.find("groups") : json.end();
   if (json.is_discarded() || groups == json.end() || !groups->is_object() || json.size() != 1) {
-    spdlog::error("{}: is not an object holding only \"groups\"; there are no sound groups", file.string());
-    return {};
+    return Report(file.string())
+        .Fail(std::vector<SoundGroup>{}, "is not an object holding only \"groups\"; there are no sound groups");
   }
   std::vector<SoundGroup> read;
   for (const auto& [name, group] : groups->items())

@@ -1,8 +1,7 @@
 #include "engine/core/Component.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -28,8 +27,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!owner_->ActiveInHierarchy()) {
-    spdlog::error("'{}' is inactive, so a routine of it cannot start", owner_->Name());
-    return {};
+    return Report(*owner_).Fail(RoutineHandle{}, "is inactive, so a routine of it cannot start");
   }
   return Runtime::Current().GetScheduler().Start(*this, std::move(routine));
 }

@@ -2,14 +2,13 @@
 
 #include <cxxabi.h>
 #include <simdjson.h>
-#include <spdlog/spdlog.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -252,8 +251,7 @@ const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
 
 void ComponentType::AddField(FieldInfo field) {
   if (FindField(field.name)) {
-    spdlog::error("component {} already has a field '{}'; the second one is ignored", name, field.name);
-    return;
+    return Report().Error("component {} already has a field '{}'; the second one is ignored", name, field.name);
   }
   fields.push_back(std::move(field));
 }
@@ -275,12 +273,11 @@ ComponentRegistry& ComponentRegistry::Instance() {
 
 ComponentType* ComponentRegistry::Add(std::string name, std::type_index type, Component& (*addTo)(GameObject&)) {
   if (byName_.contains(name)) {
-    spdlog::error("component type '{}' is registered twice; the second registration is ignored", name);
-    return nullptr;
+    return Report().Fail(nullptr, "component type '{}' is registered twice; the second registration is ignored", name);
   }
   if (auto it = byType_.find(type); it != byType_.end()) {
-    spdlog::error("'{}' is already registered as '{}'; the second registration is ignored", name, it->second->name);
-    return nullptr;
+    return Report().Fail(nullptr, "'{}' is already registered as '{}'; the second registration is ignored", name,
+                         it->second->name);
   }
   auto entry = std::make_unique<ComponentType>();
   entry->name = std::move(name);

@@ -1,9 +1,8 @@
 #include "engine/core/EventLog.h"
 
-#include <spdlog/spdlog.h>
-
 #include <fstream>
 
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -20,10 +19,7 @@ bool EventLog::Open(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   Stream().open(file, std::ios::out | std::ios::trunc);
-  if (!Stream()) {
-    spdlog::error("cannot open the event log '{}'", file.string());
-    return false;
-  }
+  if (!Stream()) return Report().Fail(false, "cannot open the event log '{}'", file.string());
   return true;
 }
 

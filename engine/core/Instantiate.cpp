@@ -1,11 +1,10 @@
 #include "engine/core/Instantiate.h"
 
-#include <spdlog/spdlog.h>
-
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneFile.h"
@@ -50,8 +49,8 @@ GameObject& CopyObjects(const GameObject& original, Transform* parent, Scene& sc
     if (component.get() == &from) continue;
     const ComponentType* type = ComponentRegistry::Instance().TypeOf(*component);
     if (!type) {
-      spdlog::warn("copy of '{}' goes without its {}: that type is not registered", PathOf(original),
-                   ComponentTypeName(typeid(*component)));
+      Report(original).Warning("its copy goes without its {}: that type is not registered",
+                               ComponentTypeName(typeid(*component)));
       continue;
     }
     Component& made = type->addTo(copy);
@@ -75,7 +74,7 @@ GameObject& EmptyStandIn(const std::string& name, Transform* parent) {
 GameObject& Instantiate(const PrefabRef& prefab, std::optional<Vector3> position, std::optional<Quaternion> rotation,
                         Transform* parent) {
   if (!prefab.IsSet()) {
-    spdlog::error("Instantiate was given an empty prefab reference");
+    Report().Error("Instantiate was given an empty prefab reference");
     return EmptyStandIn(prefab.name, parent);
   }
   auto built = PrefabLibrary::Build(prefab.name, Runtime::Current().ActiveScene());

@@ -3,8 +3,6 @@
 // is parsed once, and every look-up checks the kind of value it finds. A value of the wrong kind
 // is logged, naming the file, the place and the key, and read as absent, so the caller's default
 // applies and a typo never stops the game.
-#include <spdlog/spdlog.h>
-
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -16,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Report.h"
+
 namespace engine {
 
 // The parsed text, or nothing after logging why not; `what` names the source.
@@ -26,17 +26,13 @@ inline std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::s
     std::string_view message = e.what();
     if (auto bracket = message.find("] "); message.starts_with("[json.exception") && bracket != message.npos)
       message.remove_prefix(bracket + 2);
-    spdlog::error("{}: not valid JSON: {}", what, message);
-    return std::nullopt;
+    return Report(what).Fail(std::nullopt, "not valid JSON: {}", message);
   }
 }
 
 inline std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    spdlog::error("{}: cannot be read", file.string());
-    return std::nullopt;
-  }
+  if (!in) return Report(file.string()).Fail(std::nullopt, "cannot be read");
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return ParseJsonText(text, file.string());
 }
@@ -45,7 +41,7 @@ inline std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& f
 class JsonFields {
  public:
   JsonFields(const nlohmann::json& object, std::string where) : object_(object), where_(std::move(where)) {
-    if (!object_.is_object()) spdlog::error("{}: should be an object, not {}", where_, object_.type_name());
+    if (!object_.is_object()) Report(where_).Error("should be an object, not {}", object_.type_name());
   }
 
   const std::string& Where() const { return where_; }
@@ -73,7 +69,7 @@ class JsonFields {
     const nlohmann::json* v = Find(key);
     if (!v) return std::nullopt;
     auto numbers = NumbersOf(*v, count);
-    if (!numbers) spdlog::error("{}: '{}' should be an array of {} numbers", where_, key, count);
+    if (!numbers) Report(where_).Error("'{}' should be an array of {} numbers", key, count);
     return numbers;
   }
 
@@ -83,7 +79,7 @@ class JsonFields {
     for (const auto& item : object_.items()) {
       bool found = false;
       for (std::string_view k : known) found = found || item.key() == k;
-      if (!found) spdlog::warn("{}: unknown key '{}' is ignored", where_, item.key());
+      if (!found) Report(where_).Warning("unknown key '{}' is ignored", item.key());
     }
   }
 
@@ -105,20 +101,14 @@ class JsonFields {
   }
   const nlohmann::json* Kind(std::string_view key, std::string_view what, bool (nlohmann::json::*test)() const) const {
     const nlohmann::json* v = Find(key);
-    if (v && !(v->*test)()) {
-      spdlog::error("{}: '{}' should be {}, not {}", where_, key, what, v->type_name());
-      return nullptr;
-    }
+    if (v && !(v->*test)()) return Report(where_).Fail(nullptr, "'{}' should be {}, not {}", key, what, v->type_name());
     return v;
   }
   template <class T, class Test>
   std::optional<T> Typed(std::string_view key, std::string_view what, Test test) const {
     const nlohmann::json* v = Find(key);
     if (!v) return std::nullopt;
-    if (!test(*v)) {
-      spdlog::error("{}: '{}' should be {}, not {}", where_, key, what, v->type_name());
-      return std::nullopt;
-    }
+    if (!test(*v)) return Report(where_).Fail(std::nullopt, "'{}' should be {}, not {}", key, what, v->type_name());
     return v->get<T>();
   }
 

@@ -1,6 +1,6 @@
 #include "engine/core/Layers.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <array>
 
@@ -41,7 +41,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   for (std::string_view name : names) {
     int layer = NameToLayer(name);
     if (layer < 0) {
-      spdlog::warn("layer mask: there is no layer named '{}'", name);
+      Report("layer mask").Warning("there is no layer named '{}'", name);
       continue;
     }
     mask |= 1u << layer;
@@ -51,20 +51,17 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 
 bool LayerMask::Define(int layer, std::string name) {
   if (layer < 0 || layer >= kCount || IsBuiltIn(layer)) {
-    spdlog::error("layer {} cannot be given a name", layer);
-    return false;
+    return Report().Fail(false, "layer {} cannot be given a name", layer);
   }
   if (name.empty()) {
-    spdlog::error("layer {} cannot have an empty name", layer);
-    return false;
+    return Report().Fail(false, "layer {} cannot have an empty name", layer);
   }
   auto& names = Names();
   int existing = NameToLayer(name);
   if (existing == layer) return true;
   if (existing >= 0 || !names[layer].empty()) {
-    spdlog::error("cannot name layer {} '{}': layer {} is '{}'", layer, name, existing >= 0 ? existing : layer,
-                  existing >= 0 ? name : names[layer]);
-    return false;
+    return Report().Fail(false, "cannot name layer {} '{}': layer {} is '{}'", layer, name,
+                         existing >= 0 ? existing : layer, existing >= 0 ? name : names[layer]);
   }
   names[layer] = std::move(name);
   return true;

@@ -15,10 +15,11 @@ Report::Report(const GameObject& object) : where_(PathOf(object)), instanceId_(o
 Report::Report(const Component& component)
     : where_(PathOf(component.GetGameObject())), instanceId_(component.GetInstanceID()) {}
 
-void Report::Say(Severity severity, std::string what, bool once) const {
+void Report::Say(Severity severity, std::string what) const {
   if (!where_.empty()) what = where_ + ": " + what;
   // Without a running engine there is nothing to remember it by; it is said each time.
-  if (once && Runtime::HasCurrent() && !Runtime::Current().Reported().First(fmt::format("{}#{}", instanceId_, what)))
+  if (once_ && Runtime::HasCurrent() &&
+      !Runtime::Current().Reported().First(fmt::format("{}#{}", instanceId_, key_.empty() ? what : where_ + key_)))
     return;
   if (severity == Severity::Error) {
     spdlog::error("{}", what);

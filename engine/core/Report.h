@@ -7,7 +7,7 @@
 //   if (!template_) return Report(*this).Error("has no template, so its list cannot open");
 //     // error: "Canvas/Quality: has no template, so its list cannot open"
 //   return Report("navigation").Fail(NavPath{}, "a path between non-finite points was asked for");
-//   Report(*this).WarningOnce("no clip '{}'", name);  // met every frame, said once
+//   Report(*this).Once().Warning("no clip '{}'", name);  // met every frame, said once
 //
 // Reports are made on the main thread, like everything that touches the scene. Nothing secret
 // goes into one: it is written to the event log as it stands.
@@ -34,24 +34,22 @@ class Report {
   explicit Report(const GameObject& object);
   explicit Report(const Component& component);
 
+  // The report is made the first time this reporter makes it while the engine runs, so a fault
+  // met every frame is said once, not sixty times a second. Reports are told apart by their text,
+  // or by `key` when one fault can be worded several ways.
+  Report& Once(std::string_view key = {}) {
+    once_ = true;
+    key_ = key;
+    return *this;
+  }
+
   template <class... Args>
   void Warning(fmt::format_string<Args...> format, Args&&... args) const {
-    Say(Severity::Warning, fmt::format(format, std::forward<Args>(args)...), false);
+    Say(Severity::Warning, fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
   void Error(fmt::format_string<Args...> format, Args&&... args) const {
-    Say(Severity::Error, fmt::format(format, std::forward<Args>(args)...), false);
-  }
-
-  // The first time this reporter says this text in the running engine; a fault met every
-  // frame is then reported once, not sixty times a second.
-  template <class... Args>
-  void WarningOnce(fmt::format_string<Args...> format, Args&&... args) const {
-    Say(Severity::Warning, fmt::format(format, std::forward<Args>(args)...), true);
-  }
-  template <class... Args>
-  void ErrorOnce(fmt::format_string<Args...> format, Args&&... args) const {
-    Say(Severity::Error, fmt::format(format, std::forward<Args>(args)...), true);
+    Say(Severity::Error, fmt::format(format, std::forward<Args>(args)...));
   }
 
   // An error, then `safe` back, for `return Report(...).Fail(safe, ...)`.
@@ -62,10 +60,12 @@ class Report {
   }
 
  private:
-  void Say(Severity severity, std::string what, bool once) const;
+  void Say(Severity severity, std::string what) const;
 
   std::string where_;
   int instanceId_ = 0;  // of the reporting component or object; 0 for the others
+  bool once_ = false;
+  std::string key_;
 };
 
 }  // namespace engine

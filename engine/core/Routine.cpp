@@ -1,7 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -11,9 +10,7 @@ Scheduler& CurrentScheduler() { return Runtime::Current().GetScheduler(); }
 RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
 }  // namespace
 
-void Routine::promise_type::unhandled_exception() {
-  spdlog::error("a routine threw an exception; it ends here");
-}
+void Routine::promise_type::unhandled_exception() { Report().Error("a routine threw an exception; it ends here"); }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {

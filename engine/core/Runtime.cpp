@@ -1,12 +1,11 @@
 #include "engine/core/Runtime.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -149,8 +148,7 @@ void Runtime::Destroy(GameObject& object, float delaySeconds) {
 
 void Runtime::Destroy(Component& component) {
   if (&component == &component.GetGameObject().GetTransform()) {
-    spdlog::error("the transform of '{}' cannot be destroyed on its own", component.GetGameObject().Name());
-    return;
+    return Report(component.GetGameObject()).Error("its transform cannot be destroyed on its own");
   }
   componentDestroyQueue_.emplace_back(&component.GetGameObject(), &component);
 }

@@ -1,8 +1,6 @@
 #include "engine/core/SceneFile.h"
 
 #include <simdjson.h>
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -14,6 +12,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -24,11 +23,6 @@ namespace fs = std::filesystem;
 namespace dom = simdjson::dom;
 
 namespace {
-
-void Report(const std::string& message) {
-  spdlog::error("{}", message);
-  EventLog::Error(message);
-}
 
 // Names come from the command line and from files: keep them inside the content folder.
 bool IsSafeName(std::string_view name) {
@@ -69,13 +63,13 @@ std::string DescribeParseError(const simdjson::padded_string& text, simdjson::er
 std::optional<dom::element> ParseFile(const fs::path& file, dom::document* document) {
   simdjson::padded_string text;
   if (simdjson::padded_string::load(file.string()).get(text)) {
-    Report(fmt::format("{}: cannot be read", file.string()));
+    Report().Error("{}: cannot be read", file.string());
     return std::nullopt;
   }
   dom::element root;
   auto error = document ? Parser().parse_into_document(*document, text).get(root) : Parser().parse(text).get(root);
   if (error) {
-    Report(fmt::format("{}: {}", file.string(), DescribeParseError(text, error)));
+    Report().Error("{}: {}", file.string(), DescribeParseError(text, error));
     return std::nullopt;
   }
   return root;
@@ -401,7 +395,7 @@ fs::path SceneFile::FileOf(std::string_view name) const {
 
 std::unique_ptr<Scene> SceneFile::Build(std::string_view name) {
   if (!IsSafeName(name)) {
-    Report(fmt::format("'{}' is not a scene name", name));
+    Report().Error("'{}' is not a scene name", name);
     return nullptr;
   }
   fs::path file = FileOf(name);
@@ -410,7 +404,7 @@ std::unique_ptr<Scene> SceneFile::Build(std::string_view name) {
   auto scene = std::make_unique<Scene>(std::string(name));
   FileReader reader(file.string(), *scene, false);
   if (!reader.ReadFile(*root) || !reader.BindReferences()) {
-    Report(reader.Error());
+    Report().Error("{}", reader.Error());
     return nullptr;
   }
   return scene;
@@ -436,7 +430,7 @@ bool PrefabLibrary::Exists(std::string_view name) {
 std::optional<PrefabLibrary::Built> PrefabLibrary::Build(std::string_view name, Scene& scene) {
   fs::path file = PrefabPath(name);
   if (!Exists(name)) {
-    Report(fmt::format("{}: there is no such prefab", file.string()));
+    Report().Error("{}: there is no such prefab", file.string());
     return std::nullopt;
   }
   PrefabEntry& entry = Prefabs().entries.find(name)->second;
@@ -448,7 +442,7 @@ std::optional<PrefabLibrary::Built> PrefabLibrary::Build(std::string_view name, 
   }
   FileReader reader(file.string(), scene, true);
   if (reader.ReadFile(*entry.root) && reader.BindReferences()) return Built{reader.Roots().front(), reader.RootActive()};
-  Report(reader.Error());
+  Report().Error("{}", reader.Error());
   for (GameObject* root : reader.Roots()) Runtime::Current().Destroy(*root);
   return std::nullopt;
 }

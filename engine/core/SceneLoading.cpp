@@ -3,6 +3,7 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -24,17 +25,11 @@ std::unique_ptr<Scene> Runtime::Build(std::string_view name) {
     return scene;
   }
   if (source_ && source_->Has(name)) return source_->Build(name);
-  spdlog::error("there is no scene named '{}'", name);
-  EventLog::Error(fmt::format("no scene named '{}'", name));
-  return nullptr;
+  return Report().Fail(nullptr, "there is no scene named '{}'", name);
 }
 
 bool Runtime::RequestLoad(std::string_view name) {
-  if (!SceneExists(name)) {
-    spdlog::error("cannot load '{}': there is no scene of that name", name);
-    EventLog::Error(fmt::format("no scene named '{}'", name));
-    return false;
-  }
+  if (!SceneExists(name)) return Report().Fail(false, "cannot load '{}': there is no scene of that name", name);
   pendingLoads_.push_back({std::string(name), nullptr, nullptr});
   return true;
 }
@@ -42,8 +37,7 @@ bool Runtime::RequestLoad(std::string_view name) {
 std::shared_ptr<AsyncOperation> Runtime::RequestLoadAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
   if (!SceneExists(name)) {
-    spdlog::error("cannot load '{}': there is no scene of that name", name);
-    EventLog::Error(fmt::format("no scene named '{}'", name));
+    Report().Error("cannot load '{}': there is no scene of that name", name);
     op->done_ = true;
     op->failed_ = true;
     return op;

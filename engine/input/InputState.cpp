@@ -1,6 +1,6 @@
 #include "engine/input/InputState.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,7 @@ const Touch* InputState::FindTouch(int fingerId) const {
 
 void InputState::BeginTouch(int fingerId, Vector2 position) {
   if (FindSlot(fingerId)) {
-    spdlog::warn("input: touch {} began while it was still down; taken as a move", fingerId);
+    Report("input").Warning("touch {} began while it was still down; taken as a move", fingerId);
     MoveTouch(fingerId, position);
     return;
   }
@@ -109,10 +109,7 @@ void InputState::BeginTouch(int fingerId, Vector2 position) {
 
 void InputState::MoveTouch(int fingerId, Vector2 position) {
   TouchSlot* slot = FindSlot(fingerId);
-  if (!slot) {
-    spdlog::warn("input: touch {} moved without beginning; ignored", fingerId);
-    return;
-  }
+  if (!slot) return Report("input").Warning("touch {} moved without beginning; ignored", fingerId);
   Touch& t = slot->touch;
   t.deltaPosition = t.deltaPosition + (position - t.position);
   t.position = position;
@@ -121,10 +118,7 @@ void InputState::MoveTouch(int fingerId, Vector2 position) {
 
 void InputState::FinishTouch(int fingerId, TouchPhase phase) {
   TouchSlot* slot = FindSlot(fingerId);
-  if (!slot) {
-    spdlog::warn("input: touch {} ended without beginning; ignored", fingerId);
-    return;
-  }
+  if (!slot) return Report("input").Warning("touch {} ended without beginning; ignored", fingerId);
   // A touch that begins and ends within one frame still shows Began, then the end.
   if (slot->touch.phase == TouchPhase::Began) {
     slot->pendingEnd = phase;
@@ -148,10 +142,9 @@ void InputState::FeedAxis(std::string_view name, float value) {
 }
 
 void InputState::SetScreenSize(Vector2 size) {
-  if (size.x < 1.f || size.y < 1.f) {
-    spdlog::error("input: screen size {}x{} refused; keeping {}x{}", size.x, size.y, screenSize_.x, screenSize_.y);
-    return;
-  }
+  if (size.x < 1.f || size.y < 1.f)
+    return Report("input").Error("screen size {}x{} refused; keeping {}x{}", size.x, size.y, screenSize_.x,
+                                 screenSize_.y);
   screenSize_ = size;
 }
 
@@ -187,7 +180,7 @@ std::optional<float> InputState::KnownAxis(std::string_view name, bool smoothed)
 
 float InputState::GetAxis(std::string_view name) const {
   if (auto value = KnownAxis(name, true)) return *value;
-  if (unknownAxesLogged_.emplace(name).second) spdlog::error("input: there is no axis named '{}'; it reads 0", name);
+  Report("input").Once().Error("there is no axis named '{}'; it reads 0", name);
   return 0.f;
 }
 
@@ -198,8 +191,7 @@ float InputState::GetAxisRaw(std::string_view name) const {
 
 const InputState::Edge* InputState::MouseEdge(int button) const {
   if (button >= 0 && button < kMouseButtonCount) return &mouseButtons_[static_cast<size_t>(button)];
-  spdlog::error("input: there is no mouse button {}; it reads as released", button);
-  return nullptr;
+  return Report("input").Fail(nullptr, "there is no mouse button {}; it reads as released", button);
 }
 
 bool InputState::GetMouseButton(int button) const {
@@ -218,10 +210,8 @@ bool InputState::GetMouseButtonUp(int button) const {
 }
 
 Touch InputState::GetTouch(int index) const {
-  if (index < 0 || index >= TouchCount()) {
-    spdlog::error("input: touch {} asked for, but {} are down", index, TouchCount());
-    return {};
-  }
+  if (index < 0 || index >= TouchCount())
+    return Report("input").Fail(Touch{}, "touch {} asked for, but {} are down", index, TouchCount());
   return touches_[static_cast<size_t>(index)].touch;
 }
 

@@ -114,7 +114,6 @@ class InputState {
   std::array<float, 2> smoothedKeyAxes_{};  // by the index of the key axis table
   std::map<std::string, float, std::less<>> setAxes_;
   std::map<std::string, float, std::less<>> fedAxes_;
-  mutable std::set<std::string, std::less<>> unknownAxesLogged_;
   Vector2 screenSize_ = kDefaultScreenSize;
 };
 

@@ -1,13 +1,12 @@
 #include "engine/nav/NavMesh.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "engine/core/Report.h"
 #include "engine/nav/detail/NavMeshImpl.h"
 
 namespace engine {
@@ -66,8 +65,7 @@ std::unique_ptr<NavMesh::Impl> NavMesh::Impl::Make(DetourMesh mesh, const NavMes
   auto impl = std::make_unique<Impl>();
   impl->query.reset(dtAllocNavMeshQuery());
   if (!impl->query || dtStatusFailed(impl->query->init(mesh.get(), kMaxSearchNodes))) {
-    spdlog::error("navigation: cannot make a query on the mesh");
-    return nullptr;
+    return Report("navigation").Fail(nullptr, "cannot make a query on the mesh");
   }
   impl->graph.emplace(*mesh);
   impl->mesh = std::move(mesh);
@@ -105,20 +103,17 @@ NavMesh& NavMesh::operator=(NavMesh&&) noexcept = default;
 NavMesh::~NavMesh() = default;
 
 std::optional<NavMeshHit> NavMesh::SamplePosition(Vector3 point, float maxDistance) const {
-  if (!IsFinite(point) || !(maxDistance >= 0.f) || !std::isfinite(maxDistance)) {
-    spdlog::warn("navigation: cannot sample ({}, {}, {}) within {} m", point.x, point.y, point.z, maxDistance);
-    return std::nullopt;
-  }
+  if (!IsFinite(point) || !(maxDistance >= 0.f) || !std::isfinite(maxDistance))
+    return Report("navigation")
+        .Fail(std::nullopt, "cannot sample ({}, {}, {}) within {} m", point.x, point.y, point.z, maxDistance);
   auto nearest = impl_->FindNearest(point, maxDistance);
   if (!nearest) return std::nullopt;
   return NavMeshHit{nearest->position, nearest->distance};
 }
 
 NavPath NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
-  if (!IsFinite(from) || !IsFinite(to)) {
-    spdlog::warn("navigation: a path between non-finite points was asked for");
-    return {};
-  }
+  if (!IsFinite(from) || !IsFinite(to))
+    return Report("navigation").Fail(NavPath{}, "a path between non-finite points was asked for");
   const float reach = impl_->settings.agentHeight;
   const auto start = impl_->FindNearest(from, reach);
   const auto end = impl_->FindNearest(to, reach);

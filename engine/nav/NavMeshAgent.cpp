@@ -1,12 +1,11 @@
 #include "engine/nav/NavMeshAgent.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,9 +41,8 @@ void NavMeshAgent::Register(ComponentRegistry& registry) {
 
 float NavMeshAgent::Checked(std::string_view setting, float value, bool valid, float fallback) const {
   if (valid) return value;
-  spdlog::error("navigation: agent '{}' cannot have a {} of {}; keeping {}", GetGameObject().Name(), setting, value,
-                fallback);
-  return fallback;
+  return Report(*this).Fail(fallback, "the navigation agent cannot have a {} of {}; keeping {}", setting, value,
+                            fallback);
 }
 
 void NavMeshAgent::SetSpeed(float v) { speed_ = Checked("speed", v, NonNegative(v), speed_); }
@@ -72,9 +70,9 @@ void NavMeshAgent::Tell(Told what) {
   told_ = what;
   const Vector3 p = GetTransform().Position();
   if (what == Told::NoMesh)
-    spdlog::warn("navigation: agent '{}' has no mesh to walk on", GetGameObject().Name());
+    Report(*this).Warning("the navigation agent has no mesh to walk on");
   else if (what == Told::OffMesh)
-    spdlog::warn("navigation: agent '{}' at ({}, {}, {}) is not on the mesh", GetGameObject().Name(), p.x, p.y, p.z);
+    Report(*this).Warning("the navigation agent at ({}, {}, {}) is not on the mesh", p.x, p.y, p.z);
 }
 
 const NavMesh* NavMeshAgent::CurrentMesh() {
@@ -137,9 +135,8 @@ bool NavMeshAgent::Warp(Vector3 position) {
   const NavMesh* mesh = CurrentMesh();
   if (!mesh) return false;
   if (!Place(*mesh, position)) {
-    spdlog::warn("navigation: agent '{}' cannot warp to ({}, {}, {}): it is not on the mesh", GetGameObject().Name(),
-                 position.x, position.y, position.z);
-    return false;
+    return Report(*this).Fail(false, "the navigation agent cannot warp to ({}, {}, {}): it is not on the mesh",
+                              position.x, position.y, position.z);
   }
   ResetPath();
   return true;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Report.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/detail/NavMeshImpl.h"
 
@@ -31,9 +32,9 @@ class BuildLog final : public rcContext {
   void doLog(const rcLogCategory category, const char* msg, const int len) override {
     const std::string_view text(msg, static_cast<size_t>(std::max(len, 0)));
     if (category == RC_LOG_ERROR)
-      spdlog::error("navigation build: {}", text);
+      Report("navigation build").Error("{}", text);
     else if (category == RC_LOG_WARNING)
-      spdlog::warn("navigation build: {}", text);
+      Report("navigation build").Warning("{}", text);
     else
       spdlog::debug("navigation build: {}", text);
   }
@@ -65,8 +66,9 @@ bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && st
 Soup MakeSoup(const std::vector<Vector3>& triangles, float maxSlope) {
   Soup soup;
   if (triangles.size() % 3 != 0)
-    spdlog::error("navigation: {} corners do not make whole triangles; the last {} are left out", triangles.size(),
-                  triangles.size() % 3);
+    Report("navigation")
+        .Error("{} corners do not make whole triangles; the last {} are left out", triangles.size(),
+               triangles.size() % 3);
   const float walkableNormalY = std::cos(maxSlope * kDeg2Rad);
   size_t dropped = 0;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -80,7 +82,7 @@ Soup MakeSoup(const std::vector<Vector3>& triangles, float maxSlope) {
     soup.areas.push_back(std::abs(normal.y) >= walkableNormalY ? RC_WALKABLE_AREA : RC_NULL_AREA);
     for (Vector3 v : {a, b, c}) soup.verts.insert(soup.verts.end(), {v.x, v.y, v.z});
   }
-  if (dropped > 0) spdlog::error("navigation: {} triangles with non-finite corners are left out", dropped);
+  if (dropped > 0) Report("navigation").Error("{} triangles with non-finite corners are left out", dropped);
   if (!soup.verts.empty())
     rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), soup.bmin, soup.bmax);
   return soup;
@@ -190,8 +192,8 @@ unsigned char* MakeTileData(BuildLog& log, const rcConfig& cfg, const NavMeshSet
   if (!polys || !rcBuildPolyMesh(&log, *contours, cfg.maxVertsPerPoly, *polys)) return nullptr;
   if (polys->npolys == 0) return nullptr;
   if (polys->nverts >= 0xffff) {
-    spdlog::error("navigation: tile ({}, {}) has too many vertices; make the tiles smaller", tileX, tileZ);
-    return nullptr;
+    return Report("navigation")
+        .Fail(nullptr, "tile ({}, {}) has too many vertices; make the tiles smaller", tileX, tileZ);
   }
   PolyMeshDetail detail(rcAllocPolyMeshDetail());
   if (!detail ||
@@ -224,8 +226,7 @@ unsigned char* MakeTileData(BuildLog& log, const rcConfig& cfg, const NavMeshSet
   params.buildBvTree = true;
   unsigned char* data = nullptr;
   if (!dtCreateNavMeshData(&params, &data, &size)) {
-    spdlog::error("navigation: tile ({}, {}) cannot be packed", tileX, tileZ);
-    return nullptr;
+    return Report("navigation").Fail(nullptr, "tile ({}, {}) cannot be packed", tileX, tileZ);
   }
   return data;
 }
@@ -235,8 +236,8 @@ unsigned char* MakeTileData(BuildLog& log, const rcConfig& cfg, const NavMeshSet
 DetourMesh MakeTiledMesh(const float origin[3], float tileWidth, float tileDepth, int tileCount) {
   const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(std::max(tileCount, 1)))) - 1;
   if (tileBits > kMaxTileBits) {
-    spdlog::error("navigation: {} tiles are more than a mesh can address; make the tiles larger", tileCount);
-    return nullptr;
+    return Report("navigation")
+        .Fail(nullptr, "{} tiles are more than a mesh can address; make the tiles larger", tileCount);
   }
   dtNavMeshParams params{};
   rcVcopy(params.orig, origin);
@@ -246,8 +247,7 @@ DetourMesh MakeTiledMesh(const float origin[3], float tileWidth, float tileDepth
   params.maxPolys = 1 << (kAddressBits - tileBits);
   DetourMesh mesh(dtAllocNavMesh());
   if (!mesh || dtStatusFailed(mesh->init(&params))) {
-    spdlog::error("navigation: cannot make a mesh of {} tiles", tileCount);
-    return nullptr;
+    return Report("navigation").Fail(nullptr, "cannot make a mesh of {} tiles", tileCount);
   }
   return mesh;
 }
@@ -266,9 +266,9 @@ struct TileGrid {
 std::optional<TileGrid> LayTiles(const Soup& soup, const NavMeshSettings& settings, rcConfig& cfg) {
   constexpr float kMaxCells = float{1 << 24};  // along a side: far past any level
   if ((soup.bmax[0] - soup.bmin[0]) / cfg.cs > kMaxCells || (soup.bmax[2] - soup.bmin[2]) / cfg.cs > kMaxCells) {
-    spdlog::error("navigation: the geometry spans {} by {} m, too far to build a mesh over",
-                  soup.bmax[0] - soup.bmin[0], soup.bmax[2] - soup.bmin[2]);
-    return std::nullopt;
+    return Report("navigation")
+        .Fail(std::nullopt, "the geometry spans {} by {} m, too far to build a mesh over", soup.bmax[0] - soup.bmin[0],
+              soup.bmax[2] - soup.bmin[2]);
   }
   int gridW = 0, gridH = 0;
   rcCalcGridSize(soup.bmin, soup.bmax, cfg.cs, &gridW, &gridH);
@@ -281,9 +281,9 @@ std::optional<TileGrid> LayTiles(const Soup& soup, const NavMeshSettings& settin
   grid.width = static_cast<float>(cfg.width) * cfg.cs;
   grid.depth = static_cast<float>(cfg.height) * cfg.cs;
   if (int64_t{grid.tilesX} * grid.tilesZ > (int64_t{1} << kMaxTileBits)) {
-    spdlog::error("navigation: {} by {} tiles are more than a mesh can address; make the tiles larger", grid.tilesX,
-                  grid.tilesZ);
-    return std::nullopt;
+    return Report("navigation")
+        .Fail(std::nullopt, "{} by {} tiles are more than a mesh can address; make the tiles larger", grid.tilesX,
+              grid.tilesZ);
   }
   cfg.tileSize = std::max(cfg.width, cfg.height);
   cfg.width += cfg.borderSize * 2;
@@ -310,7 +310,7 @@ void AddTiles(const Soup& soup, const TileGrid& grid, rcConfig cfg, const NavMes
       unsigned char* data = MakeTileData(log, cfg, settings, x, z, verts, areas, size);
       if (!data) continue;
       if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        spdlog::error("navigation: tile ({}, {}) cannot be added", x, z);
+        Report("navigation").Error("tile ({}, {}) cannot be added", x, z);
         dtFree(data);
       }
     }
@@ -322,10 +322,7 @@ void AddTiles(const Soup& soup, const TileGrid& grid, rcConfig cfg, const NavMes
 std::optional<NavMesh> NavMesh::Build(const NavMeshSource& source) {
   const NavMeshSettings settings = Validated(source.settings);
   const Soup soup = MakeSoup(source.triangles, settings.maxSlope);
-  if (soup.TriangleCount() == 0) {
-    spdlog::warn("navigation: no triangles to build a mesh from");
-    return std::nullopt;
-  }
+  if (soup.TriangleCount() == 0) return Report("navigation").Fail(std::nullopt, "no triangles to build a mesh from");
   rcConfig cfg = BaseConfig(settings);
   const auto grid = LayTiles(soup, settings, cfg);
   if (!grid) return std::nullopt;
@@ -335,10 +332,8 @@ std::optional<NavMesh> NavMesh::Build(const NavMeshSource& source) {
   auto impl = Impl::Make(std::move(mesh), settings, source.Hash());
   if (!impl) return std::nullopt;
   NavMesh built(std::move(impl));
-  if (built.TileCount() == 0) {
-    spdlog::warn("navigation: the geometry has no surface an agent can stand on");
-    return std::nullopt;
-  }
+  if (built.TileCount() == 0)
+    return Report("navigation").Fail(std::nullopt, "the geometry has no surface an agent can stand on");
   return built;
 }
 

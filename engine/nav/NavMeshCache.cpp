@@ -6,8 +6,6 @@
 //   origin (3 f32)  tile width, depth (2 f32)  max tiles (i32)  tile count (i32)
 //   per tile: i32 byte count, bytes
 //   u64 FNV-1a of everything before it
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Report.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/detail/NavMeshImpl.h"
 
@@ -136,14 +135,14 @@ bool NavMesh::Save(const std::filesystem::path& file) const {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(w.Data().data()), static_cast<std::streamsize>(w.Data().size()));
     if (!out.flush()) {
-      spdlog::warn("navigation: cannot write the cached mesh {}", temporary.string());
+      Report("navigation").Warning("cannot write the cached mesh {}", temporary.string());
       std::filesystem::remove(temporary, ec);
       return false;
     }
   }
   std::filesystem::rename(temporary, file, ec);
   if (ec) {
-    spdlog::warn("navigation: cannot put the cached mesh in place at {}: {}", file.string(), ec.message());
+    Report("navigation").Warning("cannot put the cached mesh in place at {}: {}", file.string(), ec.message());
     std::filesystem::remove(temporary, ec);
     return false;
   }
@@ -152,8 +151,7 @@ bool NavMesh::Save(const std::filesystem::path& file) const {
 
 std::optional<NavMesh> NavMesh::Load(const std::filesystem::path& file, uint64_t expectedHash) {
   auto refuse = [&](std::string_view why) -> std::optional<NavMesh> {
-    spdlog::warn("navigation: the cached mesh {} {}; it is rebuilt", file.string(), why);
-    return std::nullopt;
+    return Report("navigation").Fail(std::nullopt, "the cached mesh {} {}; it is rebuilt", file.string(), why);
   };
   const auto bytes = ReadWhole(file);
   if (!bytes) return refuse("cannot be read");

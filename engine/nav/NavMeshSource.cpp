@@ -1,10 +1,9 @@
 #include "engine/nav/NavMeshSource.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Report.h"
 #include "engine/nav/detail/NavMeshImpl.h"
 
 namespace engine {
@@ -28,7 +27,7 @@ uint64_t HashValue(const T& value, uint64_t hash) {
 template <class T>
 void Check(T& value, bool valid, T fallback, std::string_view name) {
   if (valid) return;
-  spdlog::error("navigation: {} {} is out of range; using {}", name, value, fallback);
+  Report("navigation").Error("{} {} is out of range; using {}", name, value, fallback);
   value = fallback;
 }
 

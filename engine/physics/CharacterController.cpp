@@ -1,11 +1,10 @@
 #include "engine/physics/CharacterController.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/detail/WorldImpl.h"
@@ -157,10 +156,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   detail::WorldImpl* world = Handle().world;
   detail::ShapeRecord* self = world ? world->Find(Handle()) : nullptr;
   if (!self) {
-    if (!warnedOff_)
-      spdlog::warn("physics: '{}' moved a character controller that is switched off; it stays put",
-                   GetGameObject().Name());
-    warnedOff_ = true;
+    Report(*this).Once().Warning("its character controller was moved while switched off; it stays put");
     return CollisionFlags::None;
   }
   velocity_ = {};

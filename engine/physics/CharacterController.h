@@ -44,7 +44,6 @@ class CharacterController final : public Collider {
  private:
   CollisionFlags flags_ = CollisionFlags::None;
   Vector3 velocity_;
-  mutable bool warnedOff_ = false;
 };
 
 }  // namespace engine

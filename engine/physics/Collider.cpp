@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/Geometry.h"
-#include "engine/physics/detail/Report.h"
 #include "engine/physics/detail/WorldImpl.h"
 
 namespace engine {
@@ -39,9 +39,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 void Collider::ReportBadField(std::string_view field, std::string_view fallback) const {
-  if (reported_) return;
-  reported_ = true;
-  detail::WarnBadField(*this, field, fallback);
+  Report(*this).Once().Warning("has a bad {}; physics uses {}", field, fallback);
 }
 
 float Collider::FixLength(float value, std::string_view field) const {

@@ -72,7 +72,6 @@ class Collider : public Component {
   float FixLength(float value, std::string_view field) const;
 
   PhysicsHandle handle_;
-  mutable bool reported_ = false;
 };
 
 }  // namespace engine

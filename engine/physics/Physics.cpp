@@ -3,11 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,12 +26,6 @@ namespace {
 // Further than any map reaches; an endless cast is cut here so Bullet's numbers stay finite.
 constexpr float kLongestCast = 1e5f;
 
-// Casts run every frame, so each kind of bad call is logged once, not sixty times a second.
-void WarnOnce(const std::string& key, std::string_view message) {
-  static std::set<std::string, std::less<>> said;
-  if (said.insert(key).second) spdlog::warn("physics: {}", message);
-}
-
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 struct Cast {
@@ -40,18 +34,18 @@ struct Cast {
 };
 
 // A unit direction and a finite length, or nothing (logged) for a call that cannot mean anything.
+// Casts run every frame, so each kind of bad call is reported once, not sixty times a second.
 std::optional<Cast> CheckCast(const char* what, Vector3 origin, Vector3 direction, float maxDistance) {
   if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
-    WarnOnce(std::string(what) + " nan",
-             fmt::format("{} was given a value that is not a number; it hits nothing", what));
+    Report("physics").Once().Warning("{} was given a value that is not a number; it hits nothing", what);
     return std::nullopt;
   }
   if (direction.SqrMagnitude() < kEpsilon * kEpsilon) {
-    WarnOnce(std::string(what) + " zero", fmt::format("{} was given no direction; it hits nothing", what));
+    Report("physics").Once().Warning("{} was given no direction; it hits nothing", what);
     return std::nullopt;
   }
   if (maxDistance < 0.f) {
-    WarnOnce(std::string(what) + " negative", fmt::format("{} was given a negative distance; it hits nothing", what));
+    Report("physics").Once().Warning("{} was given a negative distance; it hits nothing", what);
     return std::nullopt;
   }
   return Cast{direction.Normalized(), std::min(maxDistance, kLongestCast)};
@@ -59,7 +53,7 @@ std::optional<Cast> CheckCast(const char* what, Vector3 origin, Vector3 directio
 
 bool CheckRadius(const char* what, float radius) {
   if (std::isfinite(radius) && radius > 0.f) return true;
-  WarnOnce(std::string(what) + " radius", fmt::format("{} needs a radius above 0; it finds nothing", what));
+  Report("physics").Once().Warning("{} needs a radius above 0; it finds nothing", what);
   return false;
 }
 
@@ -105,7 +99,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
   detail::WorldImpl* world = World();
   if (!world || !CheckRadius("OverlapSphere", radius)) return {};
   if (!Finite(center)) {
-    WarnOnce("OverlapSphere nan", "OverlapSphere was given a centre that is not a number; it finds nothing");
+    Report("physics").Once().Warning("OverlapSphere was given a centre that is not a number; it finds nothing");
     return {};
   }
   return world->OverlapSphere(center, radius, {layerMask, triggers});

@@ -1,11 +1,10 @@
 #include "engine/player/FirstPersonController.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -31,7 +30,7 @@ void FirstPersonController::Awake() {
   input_ = go.GetComponent<FirstPersonInput>();
   footsteps_ = go.GetComponent<FootstepHandler>();
   camera_ = go.GetComponentInChildren<FirstPersonCamera>(true);
-  if (!body_) spdlog::error("'{}' has a first-person controller but no character controller", go.Name());
+  if (!body_) Report(*this).Error("has a first-person controller but no character controller");
   yaw_ = GetTransform().EulerAngles().y;
 }
 

@@ -1,14 +1,11 @@
 #include "engine/player/StatePresets.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 namespace engine {
 
 bool StatePresets::SetState(std::string_view name, bool on) {
-  if (!presets_.contains(name)) {
-    spdlog::warn("no state preset named '{}'", name);
-    return false;
-  }
+  if (!presets_.contains(name)) return Report().Fail(false, "no state preset named '{}'", name);
   if (on) {
     active_.emplace(name);
   } else if (auto it = active_.find(name); it != active_.end()) {

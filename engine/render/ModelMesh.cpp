@@ -1,5 +1,7 @@
 #include "engine/render/ModelMesh.h"
 
+#include "engine/core/Report.h"
+
 #include <spdlog/spdlog.h>
 #include <tiny_gltf.h>
 
@@ -262,9 +264,9 @@ std::optional<MeshData> LoadModelMesh(const std::filesystem::path& file) {
   try {
     return FirstMesh(Parse(file));
   } catch (const ModelError& e) {
-    spdlog::error("{}: not a model that can be drawn: {}", file.string(), e.why);
+    Report(file.string()).Error("not a model that can be drawn: {}", e.why);
   } catch (const std::exception& e) {
-    spdlog::error("{}: not a model that can be drawn: {}", file.string(), e.what());
+    Report(file.string()).Error("not a model that can be drawn: {}", e.what());
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/ContentFolder.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Report.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelMesh.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -63,7 +64,7 @@ void ReadProperties(const JsonFields& fields, std::string_view key, std::string_
     if (auto value = convert(item.value())) {
       material.Set(item.key(), *value);
     } else {
-      spdlog::error("{}: {} '{}' should be {}; left out", fields.Where(), key, item.key(), kind);
+      Report(fields.Where()).Error("{} '{}' should be {}; left out", key, item.key(), kind);
     }
   }
 }
@@ -77,7 +78,7 @@ void ReadMaterial(const json& root, const std::string& what, Material& material)
     if (auto color = ColorOf(*c)) {
       material.SetColor(*color);
     } else {
-      spdlog::error("{}: 'color' should be [r, g, b] or [r, g, b, a]", f.Where());
+      Report(f.Where()).Error("'color' should be [r, g, b] or [r, g, b, a]");
     }
   }
   if (auto t = f.String("mainTexture")) material.SetMainTexture(*t);
@@ -128,8 +129,7 @@ std::shared_ptr<const MeshData> ReadMesh(std::string_view name) {
   // A name is a model of ours, never a path out of the model folders.
   const std::filesystem::path relative(name);
   if (name.empty() || relative.is_absolute() || name.find("..") != std::string_view::npos) {
-    spdlog::warn("'{}' is not a mesh name; renderers that use it draw nothing", name);
-    return nullptr;
+    return Report().Fail(nullptr, "'{}' is not a mesh name; renderers that use it draw nothing", name);
   }
   const Store& store = TheStore();
   std::vector<std::filesystem::path> folders{store.folder};
@@ -142,9 +142,9 @@ std::shared_ptr<const MeshData> ReadMesh(std::string_view name) {
       auto mesh = LoadModelMesh(file);  // says why when it fails
       return mesh ? std::make_shared<const MeshData>(std::move(*mesh)) : nullptr;
     }
-  spdlog::warn("there is no mesh named '{}' (no models/{}.gltf or .glb); renderers that use it draw nothing", name,
-               name);
-  return nullptr;
+  return Report().Fail(nullptr,
+                       "there is no mesh named '{}' (no models/{}.gltf or .glb); renderers that use it draw nothing",
+                       name, name);
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ std::shared_ptr<Material> RenderAssets::FindMaterial(std::string_view name) {
     material = std::make_shared<Material>("Standard", std::string(name));
     ReadMaterial(*root, file.string(), *material);
   } else {
-    spdlog::warn("the material '{}' is drawn with the default material", name);
+    Report().Warning("the material '{}' is drawn with the default material", name);
     material = DefaultMaterial();
   }
   store.materials.emplace(std::string(name), material);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderAssets.h"
@@ -158,9 +159,9 @@ CameraRecord Renderer::Describe(Camera& camera) {
   const ShaderInfo* replacement = nullptr;
   if (!camera.ReplacementShader().empty()) {
     replacement = RenderAssets::FindShader(camera.ReplacementShader());
-    if (!replacement && log_.First(camera.ReplacementShader()))
-      spdlog::warn("camera '{}': the replacement shader '{}' has no description, so it draws as usual",
-                   record.objectName, camera.ReplacementShader());
+    if (!replacement)
+      Report(camera).Once().Warning("the replacement shader '{}' has no description, so it draws as usual",
+                                    camera.ReplacementShader());
   }
   for (MeshRenderer* renderer : meshRenderers_) {
     const GameObject& object = renderer->GetGameObject();
@@ -189,13 +190,13 @@ void Renderer::DeliverCaptures(const RenderFrame& frame) {
     int height = screenHeight_ * capture.superSize;
     const int longest = std::max(width, height);
     if (longest > Texture2D::kMaxSize) {
-      spdlog::warn("a screenshot of {}x{} is larger than pictures may be; it is scaled down", width, height);
+      Report().Warning("a screenshot of {}x{} is larger than pictures may be; it is scaled down", width, height);
       width = std::max(1, width * Texture2D::kMaxSize / longest);
       height = std::max(1, height * Texture2D::kMaxSize / longest);
     }
     auto picture = ReadScreen(frame, width, height);
     if (!picture) {
-      spdlog::warn("the screen could not be read for a screenshot");
+      Report().Warning("the screen could not be read for a screenshot");
       continue;
     }
     capture.callback(std::move(*picture));

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/LogOnce.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/CameraOverlay.h"
 #include "engine/render/RenderFrame.h"
@@ -101,7 +100,6 @@ class Renderer : public Subsystem {
   RenderSettings settings_;
   LightmapSettings lightmaps_;
   std::vector<Capture> captures_;
-  LogOnce log_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/storage/DataFolder.h"
 
+#include "engine/core/Report.h"
+
 #include <pwd.h>
-#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(xdg) / "horror";
   auto home = HomeFolder();
   if (home.empty()) {
-    spdlog::warn("data folder: no home folder found; using ./horror-data");
+    Report("data folder").Warning("no home folder found; using ./horror-data");
     return "horror-data";
   }
   return home / ".local" / "share" / "horror";

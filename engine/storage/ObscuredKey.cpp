@@ -6,6 +6,7 @@
 
 #include <cctype>
 
+#include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ KeyFile ObscuredKey::ReadFile(const std::filesystem::path& file) {
   // A key file others can read gives the values away; tighten it rather than refuse it.
   struct stat info {};
   if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
-    spdlog::warn("obscured store: {} was readable by others; made it private", file.string());
+    Report("obscured store").Warning("{} was readable by others; made it private", file.string());
     ::chmod(file.c_str(), 0600);
   }
   return {KeyFileState::Loaded, std::move(key), {}};

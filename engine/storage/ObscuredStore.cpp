@@ -1,13 +1,12 @@
 #include "engine/storage/ObscuredStore.h"
 
 #include <sodium.h>
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -77,9 +76,9 @@ void SetAsideValues(const std::filesystem::path& valuesFile, const char* why) {
   if (!std::filesystem::exists(valuesFile, ec)) return;
   std::string error;
   if (auto aside = MoveAside(valuesFile, error))
-    spdlog::error("obscured store: {}; kept the values sealed under it as {}", why, aside->string());
+    Report("obscured store").Error("{}; kept the values sealed under it as {}", why, aside->string());
   else
-    spdlog::error("obscured store: {}; the values sealed under it stay in {} ({})", why, valuesFile.string(), error);
+    Report("obscured store").Error("{}; the values sealed under it stay in {} ({})", why, valuesFile.string(), error);
 }
 
 std::optional<ObscuredKey> KeyOfFolder(const std::filesystem::path& folder) {
@@ -90,19 +89,18 @@ std::optional<ObscuredKey> KeyOfFolder(const std::filesystem::path& folder) {
     case KeyFileState::Loaded:
       return read.key;
     case KeyFileState::Unreadable:
-      spdlog::error("obscured store: the key file {} {}; keeping values in memory only", keyFile.string(),
-                    read.reason);
-      return std::nullopt;
+      return Report("obscured store")
+          .Fail(std::nullopt, "the key file {} {}; keeping values in memory only", keyFile.string(), read.reason);
     case KeyFileState::Damaged: {
       std::string error;
       auto aside = MoveAside(keyFile, error);
       if (!aside) {
-        spdlog::error("obscured store: the key file {} is damaged ({}) and {}; keeping values in memory only",
-                      keyFile.string(), read.reason, error);
-        return std::nullopt;
+        return Report("obscured store")
+            .Fail(std::nullopt, "the key file {} is damaged ({}) and {}; keeping values in memory only",
+                  keyFile.string(), read.reason, error);
       }
-      spdlog::error("obscured store: the key file {} is damaged ({}); kept it as {}", keyFile.string(), read.reason,
-                    aside->string());
+      Report("obscured store")
+          .Error("the key file {} is damaged ({}); kept it as {}", keyFile.string(), read.reason, aside->string());
       SetAsideValues(valuesFile, "the key file was damaged");
       break;
     }
@@ -112,8 +110,8 @@ std::optional<ObscuredKey> KeyOfFolder(const std::filesystem::path& folder) {
   }
   ObscuredKey key = ObscuredKey::Random();
   if (auto error = key.WriteFile(keyFile)) {
-    spdlog::error("obscured store: cannot keep a new key ({}); keeping values in memory only", *error);
-    return std::nullopt;
+    return Report("obscured store")
+        .Fail(std::nullopt, "cannot keep a new key ({}); keeping values in memory only", *error);
   }
   return key;
 }
@@ -131,7 +129,7 @@ ObscuredStore ObscuredStore::Open(const std::filesystem::path& folder, std::opti
   std::optional<ObscuredKey> key;
   if (keySetting) {
     key = ObscuredKey::FromHex(*keySetting);
-    if (!key) spdlog::error("obscured store: the key setting is not 64 hex digits; keeping values in memory only");
+    if (!key) Report("obscured store").Error("the key setting is not 64 hex digits; keeping values in memory only");
   } else {
     key = KeyOfFolder(folder);
   }
@@ -156,7 +154,7 @@ std::optional<ObscuredStore::Value> ObscuredStore::Unseal(std::string_view key) 
     }
   }
   if (!value && reported_.emplace(key).second)
-    spdlog::error("obscured store: the value of '{}' does not open (damaged or altered); reading it as missing", key);
+    Report("obscured store").Error("the value of '{}' does not open (damaged or altered); reading it as missing", key);
   return value;
 }
 

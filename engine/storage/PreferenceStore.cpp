@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -149,21 +150,20 @@ void PreferenceStore::Load() {
   auto aside = MoveAside(*file_, moveError);
   if (!aside) {
     // Saving now would overwrite the only copy of the player's data.
-    spdlog::error("preferences: {} is damaged ({}) and {}; keeping preferences in memory only",
-                  file_->string(), reason, moveError);
+    Report("preferences")
+        .Error("{} is damaged ({}) and {}; keeping preferences in memory only", file_->string(), reason, moveError);
     file_.reset();
     return;
   }
-  spdlog::error("preferences: {} is damaged ({}); kept it as {} and started with defaults",
-                file_->string(), reason, aside->string());
+  Report("preferences")
+      .Error("{} is damaged ({}); kept it as {} and started with defaults", file_->string(), reason, aside->string());
 }
 
 bool PreferenceStore::Save() {
   if (!file_) return true;
   auto error = WriteFileAtomically(*file_, Serialize(values_));
   if (error) {
-    if (!saveFailing_)
-      spdlog::error("preferences: saving failed, values kept in memory: {}", *error);
+    if (!saveFailing_) Report("preferences").Error("saving failed, values kept in memory: {}", *error);
     saveFailing_ = true;
     return false;
   }

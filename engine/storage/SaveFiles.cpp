@@ -1,10 +1,9 @@
 #include "engine/storage/SaveFiles.h"
 
-#include <spdlog/spdlog.h>
-
 #include <map>
 #include <set>
 
+#include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveList.h"
 
@@ -27,8 +26,7 @@ State& Current() {
 std::optional<std::string> FileName(std::string_view name) {
   if (name.starts_with('/')) name.remove_prefix(1);
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
-    spdlog::error("save files: '{}' is not a file name", name);
-    return std::nullopt;
+    return Report("save files").Fail(std::nullopt, "'{}' is not a file name", name);
   }
   return std::string(name);
 }
@@ -51,19 +49,18 @@ std::optional<std::string> ReadEncoded(const std::string& name) {
 void SetAside(const std::string& name, const std::string& problem) {
   State& state = Current();
   if (!state.folder) {
-    spdlog::error("save files: {} is damaged ({}); dropped it and used the defaults", name, problem);
+    Report("save files").Error("{} is damaged ({}); dropped it and used the defaults", name, problem);
     state.memory.erase(name);
     return;
   }
   const auto file = *state.folder / name;
   std::string error;
   if (auto aside = MoveAside(file, error)) {
-    spdlog::error("save files: {} is damaged ({}); kept it as {} and used the defaults", file.string(), problem,
-                  aside->string());
-    return;
+    return Report("save files")
+        .Error("{} is damaged ({}); kept it as {} and used the defaults", file.string(), problem, aside->string());
   }
-  spdlog::error("save files: {} is damaged ({}) and {}; using the defaults and never writing over it", file.string(),
-                problem, error);
+  Report("save files")
+      .Error("{} is damaged ({}) and {}; using the defaults and never writing over it", file.string(), problem, error);
   state.refused.insert(name);
 }
 
@@ -101,8 +98,7 @@ bool SaveFiles::Save(std::string_view name, const std::vector<T>& list) {
   if (!fileName) return false;
   State& state = Current();
   if (state.refused.contains(*fileName)) {
-    spdlog::error("save files: not saving {}: its damaged copy could not be moved aside", *fileName);
-    return false;
+    return Report("save files").Fail(false, "not saving {}: its damaged copy could not be moved aside", *fileName);
   }
   std::string encoded = EncodeSaveList(SaveList(list));
   if (!state.folder) {
@@ -110,8 +106,7 @@ bool SaveFiles::Save(std::string_view name, const std::vector<T>& list) {
     return true;
   }
   if (auto error = WriteFileAtomically(*state.folder / *fileName, encoded)) {
-    spdlog::error("save files: saving {} failed: {}", *fileName, *error);
-    return false;
+    return Report("save files").Fail(false, "saving {} failed: {}", *fileName, *error);
   }
   return true;
 }

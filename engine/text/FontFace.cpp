@@ -1,11 +1,11 @@
 #include "engine/text/FontFace.h"
 
+#include "engine/core/Report.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb-ot.h>
 #include <hb.h>
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
@@ -32,19 +32,13 @@ std::shared_ptr<FT_LibraryRec_> SharedFreeType() {
 std::optional<std::vector<char>> ReadFontFile(const std::filesystem::path& file) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    spdlog::warn("text: no font at '{}': {}", file.string(), ec.message());
-    return std::nullopt;
-  }
-  if (size == 0 || size > kMaxFontBytes) {
-    spdlog::warn("text: '{}' is {} bytes, not a font", file.string(), size);
-    return std::nullopt;
-  }
+  if (ec) return Report("text").Fail(std::nullopt, "no font at '{}': {}", file.string(), ec.message());
+  if (size == 0 || size > kMaxFontBytes)
+    return Report("text").Fail(std::nullopt, "'{}' is {} bytes, not a font", file.string(), size);
   std::vector<char> bytes(static_cast<size_t>(size));
   std::ifstream in(file, std::ios::binary);
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    spdlog::warn("text: cannot read the font '{}'", file.string());
-    return std::nullopt;
+    return Report("text").Fail(std::nullopt, "cannot read the font '{}'", file.string());
   }
   return bytes;
 }
@@ -63,8 +57,7 @@ std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& file) {
       FT_New_Memory_Face(face->freeType_.get(), data, static_cast<FT_Long>(face->bytes_.size()), 0, &face->ftFace_) !=
           0 ||
       !FT_IS_SCALABLE(face->ftFace_)) {
-    spdlog::warn("text: '{}' is not a font that can be drawn at any size", file.string());
-    return nullptr;
+    return Report("text").Fail(nullptr, "'{}' is not a font that can be drawn at any size", file.string());
   }
   face->hbBlob_ = hb_blob_create(face->bytes_.data(), static_cast<unsigned>(face->bytes_.size()),
                                  HB_MEMORY_MODE_READONLY, nullptr, nullptr);

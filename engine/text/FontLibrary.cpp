@@ -1,16 +1,15 @@
 #include "engine/text/FontLibrary.h"
 
-#include <fontconfig/fontconfig.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
+#include <fontconfig/fontconfig.h>
 #include <algorithm>
 
 namespace engine {
 
 bool FontLibrary::AddFile(const std::filesystem::path& file, std::string name) {
   if (std::ranges::any_of(faces_, [&](const auto& entry) { return entry.first == name; })) {
-    spdlog::warn("text: the font name '{}' is taken; '{}' is not used", name, file.string());
-    return false;
+    return Report("text").Fail(false, "the font name '{}' is taken; '{}' is not used", name, file.string());
   }
   auto face = FontFace::Load(file);
   if (!face) return false;

@@ -1,6 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -34,9 +34,7 @@ std::optional<AtlasGlyph> GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
   AtlasGlyph placed{0, 0, bitmap.width, bitmap.height, bitmap.left, bitmap.top};
   if (bitmap.width == 0 || bitmap.height == 0) return placed;
   if (!MakeRoom(bitmap.width + kPadding, bitmap.height + kPadding)) {
-    if (!fullLogged_)
-      spdlog::error("text: the glyph atlas is full at {}x{}; new glyphs are not drawn", width_, height_);
-    fullLogged_ = true;
+    Report("text").Once().Error("the glyph atlas is full at {}x{}; new glyphs are not drawn", width_, height_);
     return std::nullopt;
   }
   placed.x = shelfX_;

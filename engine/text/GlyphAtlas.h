@@ -65,7 +65,6 @@ class GlyphAtlas {
   uint64_t version_ = 1;
   uint64_t textureVersion_ = 0;
   std::shared_ptr<const Texture2D> texture_;
-  bool fullLogged_ = false;
 };
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/text/Localization.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 
 namespace engine {
 
@@ -16,7 +15,6 @@ struct Tables {
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> byLanguage;
   std::string current{kFallbackLanguage};
   int revision = 0;
-  std::set<std::string, std::less<>> reportedMissing;
 };
 
 Tables& State() {
@@ -29,15 +27,14 @@ void LoadFile(const std::filesystem::path& file) {
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("language") || !doc["language"].is_string() ||
       !doc.contains("terms") || !doc["terms"].is_object()) {
-    spdlog::error("localisation file '{}' is not a language table; it is left out", file.string());
-    return;
+    return Report().Error("localisation file '{}' is not a language table; it is left out", file.string());
   }
   auto& table = State().byLanguage[doc["language"].get<std::string>()];
   for (auto& [term, text] : doc["terms"].items()) {
     if (text.is_string()) {
       table[term] = text.get<std::string>();
     } else {
-      spdlog::error("localisation file '{}': term '{}' is not a text", file.string(), term);
+      Report().Error("localisation file '{}': term '{}' is not a text", file.string(), term);
     }
   }
 }
@@ -48,8 +45,8 @@ void Localization::Load(const std::filesystem::path& folder) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
     if (entry.path().extension() == ".json") LoadFile(entry.path());
-  if (ec) spdlog::error("cannot read the localisation folder '{}': {}", folder.string(), ec.message());
-  if (!HasLanguage(kFallbackLanguage)) spdlog::error("no English table: every text shows its term's name");
+  if (ec) Report().Error("cannot read the localisation folder '{}': {}", folder.string(), ec.message());
+  if (!HasLanguage(kFallbackLanguage)) Report().Error("no English table: every text shows its term's name");
 }
 
 void Localization::Clear() { State() = Tables{}; }
@@ -67,8 +64,7 @@ bool Localization::HasLanguage(std::string_view language) { return State().byLan
 
 bool Localization::SetCurrentLanguage(std::string_view language) {
   if (!HasLanguage(language)) {
-    spdlog::error("there is no '{}' translation; the language stays {}", language, State().current);
-    return false;
+    return Report().Fail(false, "there is no '{}' translation; the language stays {}", language, State().current);
   }
   if (State().current != language) {
     State().current = std::string(language);
@@ -93,7 +89,7 @@ const std::string* FindText(std::string_view term) {
 
 std::string Localization::GetTranslation(std::string_view term) {
   if (const std::string* text = FindText(term)) return *text;
-  if (State().reportedMissing.emplace(term).second) spdlog::warn("no text for the term '{}'", term);
+  Report().Once().Warning("no text for the term '{}'", term);
   return std::string(term);
 }
 

@@ -1,12 +1,11 @@
 #include "engine/ui/Canvas.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -20,8 +19,7 @@ std::vector<Ref<Canvas>>& Registry() {
 
 float Canvas::Checked(float scale) const {
   if (std::isfinite(scale) && scale > 0.f) return scale;
-  if (!badScaleLogged_) spdlog::error("ui: canvas '{}' has a scale of {}; drawn at 1 instead", Name(), scale);
-  badScaleLogged_ = true;
+  Report(*this).Once().Error("the canvas has a scale of {}; drawn at 1 instead", scale);
   return 1.f;
 }
 

@@ -62,7 +62,6 @@ class Canvas final : public Component {
   float scaleFactor_ = 1.f;
   Vector2 referenceResolution_{800.f, 600.f};
   float matchWidthOrHeight_ = 0.f;
-  mutable bool badScaleLogged_ = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/ui/Dropdown.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,10 +74,7 @@ void Dropdown::OnPointerClick(const PointerEvent& /*event*/) {
 void Dropdown::Show() {
   if (IsExpanded() || !IsInteractable()) return;
   const GameObject* listTemplate = template_.Get();
-  if (!listTemplate) {
-    spdlog::error("ui: dropdown '{}' has no template, so its list cannot open", PathOf(GetGameObject()));
-    return;
-  }
+  if (!listTemplate) return Report(*this).Error("the dropdown has no template, so its list cannot open");
   GameObject& list = Instantiate(*listTemplate, &GetTransform());
   list.SetName("Dropdown List");
   if (!FillList(list)) {
@@ -95,10 +91,7 @@ void Dropdown::Show() {
 
 bool Dropdown::FillList(GameObject& list) {
   Toggle* firstToggle = list.GetComponentInChildren<Toggle>(true);
-  if (!firstToggle) {
-    spdlog::error("ui: the template of dropdown '{}' has no item with a Toggle", PathOf(GetGameObject()));
-    return false;
-  }
+  if (!firstToggle) return Report(*this).Fail(false, "the template of the dropdown has no item with a Toggle");
   GameObject& item = firstToggle->GetGameObject();
   Transform* parent = item.GetTransform().Parent();
   const RectTransform* itemRect = item.GetComponent<RectTransform>();

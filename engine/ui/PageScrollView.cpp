@@ -1,12 +1,11 @@
 #include "engine/ui/PageScrollView.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +15,7 @@ namespace engine {
 
 void PageScrollView::Awake() {
   scroll_ = GetGameObject().GetComponent<ScrollRect>();
-  if (!scroll_) spdlog::error("ui: page scroll view '{}' needs a ScrollRect on its object", PathOf(GetGameObject()));
+  if (!scroll_) Report(*this).Error("the page scroll view needs a ScrollRect on its object");
 }
 
 void PageScrollView::OnEnable() { ShowStartingPage(); }

@@ -1,10 +1,9 @@
 #include "engine/ui/Slider.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ bool Slider::Vertical() const {
 
 float Slider::Clamped(float value) const {
   if (std::isnan(value)) {
-    spdlog::error("ui: slider '{}' was given a value that is not a number; it takes its minimum", Name());
+    Report(*this).Error("the slider was given a value that is not a number; it takes its minimum");
     value = minValue_;
   }
   value = Mathf::Clamp(value, minValue_, maxValue_);

@@ -1,7 +1,5 @@
 #include "engine/ui/UiAssets.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ContentFolder.h"
+#include "engine/core/Report.h"
 #include "engine/ui/FontTextMeasurer.h"
 #include "engine/ui/TextLayout.h"
 
@@ -85,10 +84,8 @@ bool UiAssets::Install(FontLibrary fonts, const std::filesystem::path& contentFo
   State& state = Shared();
   state.contentFolder = contentFolder;
   state.generatedFolders = std::move(generatedFolders);
-  if (fonts.Empty()) {
-    spdlog::error("ui: no font could be read; texts are measured with fixed widths and not drawn");
-    return false;
-  }
+  if (fonts.Empty())
+    return Report("ui").Fail(false, "no font could be read; texts are measured with fixed widths and not drawn");
   state.shapes = std::make_shared<ShapedLineCache>(std::make_shared<const FontLibrary>(std::move(fonts)));
   SetTextMeasurer(std::make_unique<FontTextMeasurer>(state.shapes));
   return true;
@@ -118,11 +115,11 @@ std::shared_ptr<const Texture2D> UiAssets::Sprite(std::string_view name) {
   if (auto found = state.sprites.find(name); found != state.sprites.end()) return found->second;
   std::shared_ptr<const Texture2D> sprite;
   if (!IsSafeName(name)) {
-    spdlog::error("ui: '{}' is not a sprite name; the image is drawn in its colour only", name);
+    Report("ui").Error("'{}' is not a sprite name; the image is drawn in its colour only", name);
   } else if (auto texture = LoadSprite(state, name)) {
     sprite = std::make_shared<const Texture2D>(std::move(*texture));
   } else {
-    spdlog::warn("ui: no picture for the sprite '{}'; the image is drawn in its colour only", name);
+    Report("ui").Warning("no picture for the sprite '{}'; the image is drawn in its colour only", name);
   }
   state.sprites.emplace(std::string(name), sprite);
   return sprite;

@@ -1,10 +1,9 @@
 #include "engine/ui/UiClick.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -28,7 +27,7 @@ bool IsAtOrAbove(const GameObject& ancestor, const GameObject& object) {
 }
 
 UiClickResult Fail(UiClickOutcome outcome, std::string detail) {
-  spdlog::warn("ui: press refused: {}", detail);
+  Report("ui").Warning("press refused: {}", detail);
   return {outcome, std::move(detail)};
 }
 

@@ -1,8 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Report.h"
 #include "engine/window/SdlKeys.h"
 
 namespace engine {
@@ -51,13 +50,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches only
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    spdlog::error("no window: {}", SDL_GetError());
-    return nullptr;
+    return Report().Fail(nullptr, "no window: {}", SDL_GetError());
   }
   auto impl = std::make_unique<Impl>();
   if (!impl->Create(options, false) && !impl->Create(options, true)) {
-    spdlog::error("no window with OpenGL 3.3 or OpenGL ES 3.0: {}", SDL_GetError());
-    return nullptr;
+    return Report().Fail(nullptr, "no window with OpenGL 3.3 or OpenGL ES 3.0: {}", SDL_GetError());
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   return std::unique_ptr<Window>(new Window(std::move(impl)));

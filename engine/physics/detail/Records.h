@@ -53,7 +53,6 @@ struct ShapeRecord {
   uint64_t movedStep = 0;
   bool dirty = true;  // changed since the last step: counts as moved in the next one
   int pairCount = 0;
-  bool warnedPose = false;
 
   bool IsTrigger() const { return role == Role::Trigger; }
 };
@@ -80,7 +79,6 @@ struct BodyRecord {
   Pose pose;                          // of the rigidbody's transform, as last synced or written back
   Vector3 preStepVelocity;
   uint64_t movedStep = 0;
-  bool warnedMass = false;
 
   bool IsDynamic() const { return body != nullptr; }
 };

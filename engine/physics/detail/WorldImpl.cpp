@@ -1,17 +1,15 @@
 #include "engine/physics/detail/WorldImpl.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/detail/Report.h"
 
 namespace engine::detail {
 
@@ -264,8 +262,7 @@ BodySettings WorldImpl::ReadSettings(BodyRecord& body) const {
   BodySettings settings{rigidbody.mass,       NonNegative(rigidbody.drag), NonNegative(rigidbody.angularDrag),
                         rigidbody.useGravity, rigidbody.isKinematic,       rigidbody.freezeRotation};
   if (!(std::isfinite(settings.mass) && settings.mass > 0.f)) {
-    if (!body.warnedMass) WarnBadField(rigidbody, "mass (it must be above 0 kg)", "1 kg");
-    body.warnedMass = true;
+    Report(rigidbody).Once().Warning("has a bad mass (it must be above 0 kg); physics uses 1 kg");
     settings.mass = 1.f;
   }
   return settings;

@@ -1,8 +1,7 @@
 // The fixed step: transforms into the world, one simulation step, dynamic bodies back into
 // their transforms, then the contact calls.
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -68,12 +67,9 @@ void WorldImpl::SyncShape(ShapeRecord& record) {
                                                : SamePlace(pose, record.pose)))
     return;  // the usual case: nothing moved
   if (!IsFinite(pose)) {
-    if (!record.warnedPose)
-      spdlog::warn(
-          "physics: '{}' has a position, rotation or scale that is not a number; its collider stays where it was",
-          record.collider->GetGameObject().Name());
-    record.warnedPose = true;
-    return;
+    return Report(*record.collider)
+        .Once()
+        .Warning("has a position, rotation or scale that is not a number; its collider stays where it was");
   }
   if (chain != record.chain) {
     Reattach(record);  // new parents may bring a rigidbody or take one away

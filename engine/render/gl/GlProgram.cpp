@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlProgram.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <vector>
 
@@ -33,8 +33,8 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view text, GlslF
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok == GL_TRUE) return shader;
-  spdlog::error("shader '{}' ({}) does not compile: {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                InfoLog(shader, false));
+  Report().Error("shader '{}' ({}) does not compile: {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                 InfoLog(shader, false));
   glDeleteShader(shader);
   return 0;
 }
@@ -58,7 +58,7 @@ std::optional<GlProgram> GlProgram::Build(std::string_view name, ShaderSource so
   GLint ok = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
-    spdlog::error("shader '{}' does not link: {}", name, InfoLog(program, true));
+    Report().Error("shader '{}' does not link: {}", name, InfoLog(program, true));
     glDeleteProgram(program);
     return std::nullopt;
   }

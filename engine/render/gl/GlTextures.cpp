@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlTextures.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 namespace engine::gl {
 
@@ -61,8 +61,8 @@ GlTarget MakeTarget(const RenderTexture& texture) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    spdlog::error("the render texture '{}' ({}x{}) cannot be drawn into on this device", texture.Name(), target.width,
-                  target.height);
+    Report().Error("the render texture '{}' ({}x{}) cannot be drawn into on this device", texture.Name(), target.width,
+                   target.height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return target;
 }
@@ -91,7 +91,7 @@ std::optional<GLuint> GlTextures::LoadFile(const std::string& name) {
   // A name is a file of ours, never a path out of the texture folders.
   const std::filesystem::path relative(name);
   if (name.empty() || relative.is_absolute() || name.find("..") != std::string::npos) {
-    if (log_.First(name)) spdlog::warn("'{}' is not a texture name; materials that use it draw untextured", name);
+    Report().Once().Warning("'{}' is not a texture name; materials that use it draw untextured", name);
     return std::nullopt;
   }
   const std::filesystem::path file = relative.has_extension() ? relative : std::filesystem::path(name + ".png");
@@ -102,7 +102,7 @@ std::optional<GLuint> GlTextures::LoadFile(const std::string& name) {
     if (!picture) break;  // the loader said why
     return Upload(*picture, GL_REPEAT, true);
   }
-  if (log_.First(name)) spdlog::warn("there is no texture '{}'; materials that use it draw untextured", name);
+  Report().Once().Warning("there is no texture '{}'; materials that use it draw untextured", name);
   return std::nullopt;
 }
 

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/LogOnce.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -65,7 +64,6 @@ class GlTextures {
   std::map<std::string, std::optional<GLuint>, std::less<>> files_;
   std::unordered_map<const Texture2D*, InterfaceEntry> interface_;
   std::unordered_map<const RenderTexture*, TargetEntry> targets_;
-  LogOnce log_;
 };
 
 }  // namespace engine::gl

@@ -54,24 +54,26 @@ TEST_F(ReportTest, FailReportsAndHandsBackTheSafeValue) {
   EXPECT_EQ(log_.Errors().size(), 2u);
 }
 
-// Said once per reporter and text while an engine runs: two lamps of the same name are two
-// reporters, and the next engine hears it again.
-TEST_F(ReportTest, OnceIsPerReporterAndTextForTheRunningEngine) {
+// Said once per reporter and text (or key) while an engine runs: two lamps of the same name are
+// two reporters, and the next engine hears it again.
+TEST_F(ReportTest, OnceIsPerReporterAndTextOrKeyForTheRunningEngine) {
   Lamp& first = LampAt("Hall", "Lamp");
   Lamp& second = LampAt("Hall", "Lamp");
   for (int frame = 0; frame < 3; ++frame) {
-    Report(first).WarningOnce("flickers");
-    Report(first).ErrorOnce("no bulb {}", frame < 2 ? 1 : 2);
-    Report(second).WarningOnce("flickers");
-    Report("audio").WarningOnce("silent");
+    Report(first).Once().Warning("flickers");
+    Report(first).Once().Error("no bulb {}", frame < 2 ? 1 : 2);
+    Report(first).Once("colour").Warning("is {}, not white", frame == 0 ? "red" : "blue");
+    Report(second).Once().Warning("flickers");
+    Report("audio").Once().Warning("silent");
     Frames(1);
   }
   {
     Runtime next;
-    Report("audio").WarningOnce("silent");
+    Report("audio").Once().Warning("silent");
   }
-  EXPECT_THAT(events_.Errors(), ElementsAre("Hall/Lamp: flickers", "Hall/Lamp: no bulb 1", "Hall/Lamp: flickers",
-                                            "audio: silent", "Hall/Lamp: no bulb 2", "audio: silent"));
+  EXPECT_THAT(events_.Errors(),
+              ElementsAre("Hall/Lamp: flickers", "Hall/Lamp: no bulb 1", "Hall/Lamp: is red, not white",
+                          "Hall/Lamp: flickers", "audio: silent", "Hall/Lamp: no bulb 2", "audio: silent"));
   EXPECT_EQ(log_.Count("flickers"), 2);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ class MoneyBagsManagerTest : public ObjectiveTest {
     return ScriptLocalization::CollectedBags() + " " + std::to_string(collected) + "/" + std::to_string(target);
   }
   static std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+  // The event log's error lines for a target the bags cannot meet (other faults of the bare
+  // test level, such as its missing texts, are reported there too).
+  size_t UnreachableTargetErrors() const {
+    return static_cast<size_t>(std::ranges::count_if(Logged("error"), [](const nlohmann::json& line) {
+      return line["what"].get<std::string>().find("the exit cannot open") != std::string::npos;
+    }));
+  }
 };
 
 TEST_F(MoneyBagsManagerTest, EachFloorKeepsItsLimitInADifferentDrawForEverySeed) {
@@ -133,11 +141,11 @@ TEST_F(MoneyBagsManagerTest, ATargetTheBagsCannotMeetIsReportedAtLoadAndPlayGoes
     engine::testing::LogCapture log;
     GameSession::difficulty = c.difficulty;
     NewLevel(c.scene, c.placed);
-    const size_t errorsBefore = Logged("error").size();
+    const size_t errorsBefore = UnreachableTargetErrors();
     MoneyBagsManager& manager = StartManager(5);
     Seconds(2.0);
     EXPECT_EQ(log.Count("the exit cannot open"), c.reported ? 1 : 0);
-    EXPECT_EQ(Logged("error").size() - errorsBefore, c.reported ? 1u : 0u);
+    EXPECT_EQ(UnreachableTargetErrors() - errorsBefore, c.reported ? 1u : 0u);
     Messenger::Post(Messages::MONEY_BAG_FOUND);
     EXPECT_EQ(manager.bagsCollected, 1);
   }
