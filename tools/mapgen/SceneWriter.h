@@ -1,6 +1,7 @@
 #pragma once
-// Turns a floor plan into a scene file: boxes for floors, walls, ceilings and stair steps, one
-// object for every marker, each made from its template, after the plan's hand-made objects.
+// Turns a floor plan into a scene file: boxes for floors, ground, walls, ceilings, cliffs and
+// stair steps, strips of fences and bars, rails, one object for every marker, each made from
+// its template, after the plan's hand-made objects.
 #include <nlohmann/json.hpp>
 #include <optional>
 

@@ -144,7 +144,7 @@ TEST(SceneWriterTest, TheMansionPlanHasItsPlaces) {
 TEST(SceneWriterTest, EveryFlightOfTheMansionIsWalledInWithAFootAndALanding) {
   auto plan = ReadFloorPlan(std::filesystem::path(HORROR_MAPS_DIR) / "Mansion.map");
   ASSERT_TRUE(plan);
-  std::ifstream templates(plan->templates);
+  std::ifstream templates(plan->templates.front());
   ::testing::internal::CaptureStderr();
   EXPECT_TRUE(BuildScene(*plan, json::parse(templates), json::object()));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
