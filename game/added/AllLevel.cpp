@@ -136,7 +136,9 @@ void AllLevel::gh(engine::AudioSource& music) {
 }
 
 void AllLevel::enemtlvl(engine::AudioSource* music) {
-  if (auto number = MapNumber(GameSession::level)) lvlvl = std::to_string(*number);
+  // The map really played: the level's set-up turns many maps into `Hospital` for its rules,
+  // but each keeps its own music and best-time slot.
+  if (auto number = MapNumber(static_cast<Level>(GameSession::level2))) lvlvl = std::to_string(*number);
   std::optional<int> entry;
   if (prison) {
     entry = kPrisonTrack;

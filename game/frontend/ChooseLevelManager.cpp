@@ -1,12 +1,9 @@
 #include "game/frontend/ChooseLevelManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 #include "game/economy/StoreManager.h"
 #include "game/frontend/LevelChoiceKeys.h"
 #include "game/frontend/MyScenes.h"
@@ -103,8 +100,19 @@ bool ChooseLevelManager::IsEnemyUnlocked(const std::string& name) const {
   return choice && choice->unlock.IsUnlocked(ProductFlags(store));
 }
 
+bool ChooseLevelManager::IsLevelPlayable(const std::string& name) const {
+  return IsLevelUnlocked(name) && LevelNotReadyReason(name).empty();
+}
+
+std::string ChooseLevelManager::LevelNotReadyReason(const std::string& name) const {
+  const LevelChoice* choice = FindLevelChoice(name);
+  if (!choice || engine::SceneManager::Exists(MyScenes::LevelScene(choice->level))) return {};
+  return choice->source == MapSource::Download ? ScriptLocalization::MapArrivesAsDownload()
+                                               : ScriptLocalization::MapNotReady();
+}
+
 bool ChooseLevelManager::IsPlayAvailable() const {
-  return IsLevelUnlocked(lastChosenLevelName) && IsModeUnlocked(lastChosenModeName) &&
+  return IsLevelPlayable(lastChosenLevelName) && IsModeUnlocked(lastChosenModeName) &&
          IsEnemyUnlocked(lastChosenEnemyName) &&
          (GameSession::enemy != Enemy::Sandbox || GameSession::mode == Mode::STANDARD);
 }
@@ -130,13 +138,6 @@ void ChooseLevelManager::PlayUnavailable() {
 }
 
 void ChooseLevelManager::Play() {
-  const std::string_view scene = MyScenes::LevelScene(GameSession::level);
-  // Maps whose scenes are still to come can be chosen but not played.
-  if (!engine::SceneManager::Exists(scene)) {
-    spdlog::warn("level choice: the map '{}' has no scene yet; the match does not start", scene);
-    Messenger::Post(Messages::FEEDBACK_LABEL, ScriptLocalization::MapNotReady());
-    return;
-  }
   // Cleared on every play, or the second match of a run would be sent back to the menu.
   GameSession::quitFlag = false;
   engine::SceneManager::LoadScene(MyScenes::INTERSTITIAL_AD);

@@ -1,8 +1,9 @@
 #pragma once
 // The menu's choice of map, monster, mode and difficulty. A selected list cell becomes a name
 // key; an unlocked key writes its values into GameSession, a locked one is only remembered.
-// Play is offered exactly while the remembered keys of all three lists are unlocked (and the
-// sandbox monster goes with the standard mode), and it starts the road of a match.
+// Play is offered exactly while the remembered keys of all three lists are unlocked, the map's
+// scene is there to be played (and the sandbox monster goes with the standard mode), and it
+// starts the road of a match. A map still to come is shown locked with its reason.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -44,6 +45,11 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
   bool IsModeUnlocked(const std::string& name) const;
   bool IsLevelUnlocked(const std::string& name) const;
   bool IsEnemyUnlocked(const std::string& name) const;
+  // Unlocked, and its scene is there.
+  bool IsLevelPlayable(const std::string& name) const;
+  // Why a map of the table cannot be played though it may be unlocked: its scene is still to
+  // come. Empty for a map whose scene is there and for a name outside the table.
+  std::string LevelNotReadyReason(const std::string& name) const;
 
   void PlayAvailable();
   void PlayUnavailable();

@@ -29,10 +29,15 @@ struct ModeChoice {
   bool showsDifficulty;
 };
 
+// Where a map's scene comes from: the game's own content, or a content package downloaded
+// later (until then the map stays locked, saying so).
+enum class MapSource { Game, Download };
+
 struct LevelChoice {
   std::string_view key;
   ChoiceUnlock unlock;
   Level level;
+  MapSource source = MapSource::Game;
 };
 
 struct EnemyChoice {

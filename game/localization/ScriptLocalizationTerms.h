@@ -143,6 +143,7 @@
   X(PortraitFather, "PortraitFather") \
   X(PortraitMother, "PortraitMother") \
   X(MapNotReady, "MapNotReady") \
+  X(MapArrivesAsDownload, "MapArrivesAsDownload") \
   X(hospitalChat1, "hospitalChat1") \
   X(hospitalChat2, "hospitalChat2") \
   X(hospitalChat3, "hospitalChat3") \

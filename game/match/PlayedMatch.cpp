@@ -1,8 +1,17 @@
 #include "game/match/PlayedMatch.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/common/EnumText.h"
 #include "game/common/GameSession.h"
 
 void PlayedMatch::Begin() {
+  // The map is the one whose scene is played: the level choice loads the map it picked, but a
+  // direct start, a road that changes maps or a package scene may land on another.
+  if (engine::Runtime::HasCurrent())
+    if (auto played = EnumFromName<Level2>(engine::SceneManager::GetActiveScene().Name())) GameSession::level2 = *played;
   choice_ = Choice{GameSession::level2, GameSession::enemy, GameSession::mode, GameSession::difficulty};
   paid_ = false;
 }

@@ -20,7 +20,8 @@ class PlayedMatch {
 
   PlayedMatch() = delete;
 
-  // At the level's start, before the level rewrites anything.
+  // At the level's start, before the level rewrites anything. The map is the one being played
+  // (its scene's), which the session's picked map then follows.
   static void Begin();
   // True for the first result screen of the match; false afterwards, so nothing pays twice.
   static bool ClaimPayment();

@@ -237,7 +237,11 @@ void Score::PlayAgain() {
 
 void Score::ContinueToHospital() {
   if (!leave_.Claim()) return;
+  // The monster, mode and difficulty just played, in the Hospital; the map picked is the one
+  // played from now on, so its name, music and rewards follow it.
   PlayedMatch::Replay();
+  GameSession::level = Level::Hospital;
+  GameSession::level2 = Level2::Hospital;
   engine::SceneManager::LoadScene("PostGameAd");
 }
 

@@ -33,6 +33,10 @@ class HeaderLine {
     if (key == "fence-height") return Number(words, plan_.fenceHeight);
     if (key == "track-depth") return Number(words, plan_.trackDepth);
     if (key == "chunk") return Number(words, plan_.chunk);
+    if (key == "ceilings-under-floors") {
+      plan_.ceilingsUnderFloors = true;
+      return std::nullopt;
+    }
     if (key == "base" || key == "templates") {
       std::string name;
       if (auto error = Word(words, name)) return error;

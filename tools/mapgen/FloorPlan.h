@@ -7,10 +7,14 @@
 //   wall-height 3.6
 //   fence-height 1.2         fences, railings and graveyard walls ('=')
 //   track-depth 1.0          how far a railway bed ('_') lies below its storey
+//   ceilings-under-floors    a ceiling under every room that has a storey above it, not the
+//                            underside of the floor upstairs
 //   chunk 6                  no box of floor, wall or ceiling longer than this many cells, so
 //                            each lamp lights the boxes around it (0: as long as they run)
 //   base Level.base.json     hand-made objects added to the scene (HUD, pause, managers, ...);
-//                            one line per file, their objects in the order of the lines
+//                            one line per file, their objects in the order of the lines; in
+//                            their texts "{map}" stands for the map's name, so a shared base
+//                            can point into the map's own building ("{map}Building/Storey0")
 //   templates markers.json   what each marker and each piece of geometry becomes; several
 //                            lines: a later file's entries replace an earlier one's
 //   material wall Tiles      the material of a kind of geometry (wall, floor, ceiling, ...)
@@ -67,6 +71,7 @@ struct FloorPlan {
   float fenceHeight = 1.2f;
   float trackDepth = 1.f;
   int chunk = 0;
+  bool ceilingsUnderFloors = false;
   std::vector<std::filesystem::path> bases;
   std::vector<std::filesystem::path> templates;
   std::map<std::string, std::string> materials;  // geometry kind -> material

@@ -12,6 +12,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr float kUnderside = 0.02f;  // m: the thickness of a ceiling under the storey above
+
 constexpr Surface kSurfaces[] = {Surface::Floor, Surface::Floor2, Surface::Ground, Surface::Path, Surface::Track};
 
 int DepthOf(const FloorPlan& plan) {
@@ -67,10 +69,17 @@ class Writer {
     return true;
   }
 
+  // A roof where nothing stands above; under the storey above, when the plan asks, a ceiling's
+  // face just below its floor, so a room shows a ceiling and not the boards of the room upstairs.
   bool Ceilings(const Storey& s, const StoreyCells& cells, const Storey* above, json& out) {
     auto roofed = [&](int x, int z) { return cells.Roofed(x, z) && (!above || above->At(x, z) == ' '); };
+    auto covered = [&](int x, int z) {
+      const Cell up = above ? CellOf(above->At(x, z)) : Cell::Nothing;
+      return cells.Roofed(x, z) && cells.At(x, z) != Cell::Stair && up != Cell::Nothing && up != Cell::Hole;
+    };
     const float top = s.height + plan_.wallHeight;
-    return Boxes("ceiling", s, roofed, top, top + kSlab, out);
+    return Boxes("ceiling", s, roofed, top, top + kSlab, out) &&
+           (!plan_.ceilingsUnderFloors || Boxes("underside", s, covered, top - kUnderside, top, out));
   }
 
   // Whatever stands on a storey over nothing is held up by a cliff from the storey below it,
@@ -110,6 +119,19 @@ bool MonstersWaitAt(const FloorPlan& plan, const FirstMarkers& first, json& obje
   return true;
 }
 
+// "{map}" in a text of the base objects names this map, so a shared base can point into the
+// map's own building ("{map}Building/Storey0/Player").
+void NameTheMap(const std::string& name, json& value) {
+  if (value.is_string()) {
+    std::string text = value.get<std::string>();
+    for (size_t at = text.find("{map}"); at != std::string::npos; at = text.find("{map}", at + name.size()))
+      text.replace(at, 5, name);
+    value = text;
+  } else if (value.is_structured()) {
+    for (auto& item : value) NameTheMap(name, item);
+  }
+}
+
 bool ApplySettings(const FloorPlan& plan, json& objects) {
   for (const FieldSetting& setting : plan.settings) {
     json* component = nullptr;
@@ -140,6 +162,7 @@ std::optional<json> BuildScene(const FloorPlan& plan, const json& templates, con
     storeys.push_back(std::move(*storey));
   }
   json objects = base.contains("objects") ? base["objects"] : json::array();
+  NameTheMap(plan.name, objects);
   if (!MonstersWaitAt(plan, writer.First(), objects) || !ApplySettings(plan, objects)) return std::nullopt;
   objects.push_back({{"name", plan.name + "Building"}, {"children", storeys}});
   return json{{"objects", objects}};

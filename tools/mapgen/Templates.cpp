@@ -61,7 +61,12 @@ bool Templates::Check() const {
 std::optional<json> Templates::Geometry(const std::string& kind, const Box& b) {
   auto object = Get("geometry", kind);
   if (!object) return std::nullopt;
-  if (auto material = plan_.materials.find(kind); material != plan_.materials.end())
+  // A kind may wear another kind's material where the plan gives it none of its own.
+  const std::string materialOf = object->value("material-of", kind);
+  object->erase("material-of");
+  auto material = plan_.materials.find(kind);
+  if (material == plan_.materials.end()) material = plan_.materials.find(materialOf);
+  if (material != plan_.materials.end())
     if (json* renderer = MeshRendererOf(*object)) (*renderer)["fields"]["materials"] = json::array({material->second});
   std::string name = kind;
   name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));

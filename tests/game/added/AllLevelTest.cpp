@@ -66,7 +66,7 @@ class AllLevelTest : public AddedTest {
   }
 };
 
-TEST_F(AllLevelTest, PlaysTheTrackOfTheMapHalfASecondInAtTheSlidersVolume) {
+TEST_F(AllLevelTest, PlaysTheTrackOfTheMapReallyPlayedHalfASecondInAtTheSlidersVolume) {
   struct Case {
     Level level;
     bool prison;
@@ -77,6 +77,7 @@ TEST_F(AllLevelTest, PlaysTheTrackOfTheMapHalfASecondInAtTheSlidersVolume) {
       {Level::Mansion, false, "track1", "1"},
       {Level::HOSPITALv2, false, "track2", "2"},
       {Level::Hospital, false, "track6", "6"},
+      {Level::MonsterCastle, false, "track10", "10"},
       {Level::SkullsVillage, false, "track15", "15"},
       {Level::Map1, false, "track16", "16"},
       {Level::Map10, false, "track25", "25"},
@@ -86,7 +87,9 @@ TEST_F(AllLevelTest, PlaysTheTrackOfTheMapHalfASecondInAtTheSlidersVolume) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.track + std::string(c.prison ? " (prison)" : ""));
     AllLevel::ResetForTests();
-    GameSession::level = c.level;
+    GameSession::level2 = static_cast<Level2>(c.level);
+    // The level's set-up plays many maps by the Hospital's rules; the music is still the map's.
+    GameSession::level = Level::Hospital;
     Rig l = MakeLevel(0.6f, c.prison);
     Frames(1);
     EXPECT_EQ(AllLevel::lvlvl, c.number);
@@ -106,12 +109,12 @@ TEST_F(AllLevelTest, PlaysTheTrackOfTheMapHalfASecondInAtTheSlidersVolume) {
 }
 
 TEST_F(AllLevelTest, AMapWithoutANumberKeepsTheLastNumberedMapsTrack) {
-  GameSession::level = Level::Mansion;
+  GameSession::level2 = Level2::Mansion;
   MakeLevel();
   Seconds(0.6);
   LeaveLevel();
 
-  GameSession::level = Level::Metro;
+  GameSession::level2 = Level2::Metro;
   MakeLevel();
   Seconds(0.6);
   EXPECT_EQ(AllLevel::lvlvl, "1");
@@ -120,7 +123,7 @@ TEST_F(AllLevelTest, AMapWithoutANumberKeepsTheLastNumberedMapsTrack) {
   // A run that has played no numbered map has no track to pick: the scene's clip plays.
   AllLevel::ResetForTests();
   LeaveLevel();
-  GameSession::level = Level::OpenW;
+  GameSession::level2 = Level2::OpenW;
   MakeLevel();
   Seconds(0.6);
   EXPECT_EQ(AllLevel::lvlvl, "");
@@ -129,7 +132,7 @@ TEST_F(AllLevelTest, AMapWithoutANumberKeepsTheLastNumberedMapsTrack) {
 
 TEST_F(AllLevelTest, AMissingTrackLeavesTheScenesClipAndIsReportedOnce) {
   engine::testing::LogCapture log;
-  GameSession::level = Level::Map10;
+  GameSession::level2 = Level2::Map10;
   Rig l = MakeLevel();
   l.level->allaudio.resize(3);
   Seconds(1.0);

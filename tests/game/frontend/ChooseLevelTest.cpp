@@ -1,5 +1,5 @@
 // The level choice: what each selected cell writes into the session, when Play is offered,
-// and what Play does with a map that has no scene yet.
+// and how a map whose scene is still to come is shown.
 #include <gtest/gtest.h>
 
 #include "FrontendTest.h"
@@ -141,18 +141,33 @@ TEST_F(ChooseLevelTest, PlayClearsTheQuitFlagAndLeavesForTheInterstitial) {
   EXPECT_EQ(ScenesAfterScreen(), Strings{"PostGameAd"});
 }
 
-TEST_F(ChooseLevelTest, AMapWithoutASceneIsRefusedWithFeedbackAndStaysInTheMenu) {
-  manager_->SetLevel(3);  // the forest: locked, nothing changes
-  store_->buy[kFlagForest] = true;
-  manager_->SetLevel(3);
-  ASSERT_EQ(GameSession::level, Level::FOREST);
-  GameSession::quitFlag = true;
-  const size_t before = Posts().size();
-  manager_->Play();
+TEST_F(ChooseLevelTest, AMapStillToComeIsShownLockedWithItsReasonAndNeverOffered) {
+  // Unlocked, with their scenes: offered. The fixture has scenes for the second hospital only.
+  store_->buy[kFlagHospitalV2] = true;
+  EXPECT_TRUE(manager_->IsLevelPlayable("HOSPITALv2"));
+  EXPECT_EQ(manager_->LevelNotReadyReason("HOSPITALv2"), "");
+  struct Case {
+    const char* key;
+    int flag;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {{"garge", 27, ScriptLocalization::MapArrivesAsDownload()},
+                                   {"Map7", 61, ScriptLocalization::MapArrivesAsDownload()},
+                                   {"FOREST", kFlagForest, ScriptLocalization::MapNotReady()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    store_->buy[static_cast<size_t>(c.flag)] = true;
+    EXPECT_TRUE(manager_->IsLevelUnlocked(c.key)) << "bought: no padlock";
+    EXPECT_FALSE(manager_->IsLevelPlayable(c.key));
+    EXPECT_EQ(manager_->LevelNotReadyReason(c.key), c.reason);
+  }
+  manager_->SetLevel(6);  // the parking garage
   Frames(1);
-  EXPECT_EQ(PostsSince(before), Strings{"FEEDBACK_LABEL " + nlohmann::json(ScriptLocalization::MapNotReady()).dump()});
-  EXPECT_EQ(ScenesAfterScreen(), Strings{});
-  EXPECT_TRUE(GameSession::quitFlag) << "a refused play starts nothing";
+  EXPECT_FALSE(play_->IsInteractable()) << "never offered, so never refused";
+  manager_->SetLevel(2);
+  Frames(1);
+  EXPECT_TRUE(play_->IsInteractable());
+  EXPECT_EQ(manager_->LevelNotReadyReason("SCHOOL"), "") << "outside the table: locked, for no reason of this kind";
 }
 
 TEST_F(ChooseLevelTest, TheDifficultyDropdownStoresItsChoiceAndReportsIt) {

@@ -140,7 +140,7 @@ TEST_F(ScoreTest, TheFinishedLevelIsTheMapPlayedNotTheScreensOwn) {
   EXPECT_EQ(GameSession::level, Level::Mansion) << "the screen's configuration";
 }
 
-TEST_F(ScoreTest, PlayAgainAndContinueStartTheMatchJustPlayed) {
+TEST_F(ScoreTest, PlayAgainStartsTheMatchJustPlayedAndContinueTakesItToTheHospital) {
   GameSession::hospitalUnlocked = true;
   for (bool viaContinue : {false, true}) {
     SCOPED_TRACE(viaContinue ? "continue" : "play again");
@@ -152,8 +152,9 @@ TEST_F(ScoreTest, PlayAgainAndContinueStartTheMatchJustPlayed) {
     WinScreen win = OpenWin();
     (viaContinue ? win.continueButton : win.playAgain)->onClick.Invoke();
     EXPECT_EQ(SceneAfterLoads(), viaContinue ? "PostGameAd" : "Loading");
-    EXPECT_EQ(GameSession::level, Level::HOSPITALv2);
-    EXPECT_EQ(GameSession::level2, Level2::HOSPITALv2);
+    // The map the player then plays is the one they are sent to, for its name, music and rewards.
+    EXPECT_EQ(GameSession::level, viaContinue ? Level::Hospital : Level::HOSPITALv2);
+    EXPECT_EQ(GameSession::level2, viaContinue ? Level2::Hospital : Level2::HOSPITALv2);
     EXPECT_EQ(GameSession::enemy, Enemy::Charlie);
     EXPECT_EQ(GameSession::mode, Mode::HALLOWEEN);
     EXPECT_EQ(GameSession::difficulty, Difficulty::Hard);

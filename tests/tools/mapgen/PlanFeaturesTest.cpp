@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 const json kTemplates = json::parse(R"({
-  "geometry": {"wall": {}, "floor": {}, "floor2": {}, "ground": {}, "path": {}, "ceiling": {}, "step": {},
+  "geometry": {"wall": {}, "floor": {}, "floor2": {}, "ground": {}, "path": {}, "ceiling": {}, "underside": {}, "step": {},
                "cliff": {}, "fence": {}, "bars": {"layer": "Ignore Raycast"}, "bar": {}, "track": {},
                "rail": {}, "platform": {},
                "lit": {"components": [{"type": "MeshRenderer", "fields": {"materials": ["Plain"]}}]}},
@@ -165,12 +165,13 @@ TEST(PlanFeaturesTest, LegendMaterialsAndSettingsShapeTheScene) {
   plan.monstersWaitAt = 'M';
   plan.settings = {{"Manager", "Prison", "prison", true}};
   const json base = json::parse(R"({"objects": [
-      {"name": "Manager", "components": [{"type": "Prison"}]},
+      {"name": "Manager", "components": [{"type": "Prison", "fields": {"player": "{map}Building/Storey0/Player"}}]},
       {"name": "Enemy_A", "tag": "Enemy", "position": [9, 9, 9]}]})");
   auto scene = BuildScene(plan, kTemplates, base);
   ASSERT_TRUE(scene);
   const json& objects = (*scene)["objects"];
   EXPECT_EQ(objects[0]["components"][0]["fields"]["prison"], true);
+  EXPECT_EQ(objects[0]["components"][0]["fields"]["player"], "TestBuilding/Storey0/Player") << "a shared base names the map";
   EXPECT_EQ(objects[1]["position"], Named(*scene, "StartingPosition")[0]["position"]) << "at the first 'M'";
 
   struct Refused {
@@ -193,6 +194,18 @@ TEST(PlanFeaturesTest, LegendMaterialsAndSettingsShapeTheScene) {
   }
 }
 
+TEST(PlanFeaturesTest, ARoomUnderAStoreyCanHaveACeilingOfItsOwn) {
+  FloorPlan plan = Plan({{"####", "#..#", "####"}, {"####", "#..#", "####"}});
+  auto scene = BuildScene(plan, kTemplates, json::object());
+  EXPECT_TRUE(Named(*scene, "Underside_").empty()) << "by default it shows the floor above";
+  plan.ceilingsUnderFloors = true;
+  scene = BuildScene(plan, kTemplates, json::object());
+  const auto undersides = Named(*scene, "Underside_", 0);
+  ASSERT_EQ(undersides.size(), 1u) << "over the room and its walls";
+  EXPECT_NEAR(Extent(undersides[0], 1).second, 3.8f, 1e-3f);
+  EXPECT_FLOAT_EQ(At(undersides[0], "scale", 0), 4.f);
+}
+
 TEST(PlanFeaturesTest, AChunkSizeKeepsBoxesShortSoLampsLightWhatIsNearThem) {
   FloorPlan plan = Plan({{",,,,,,,,,,", ",,,,,,,,,,"}});
   EXPECT_EQ(Named(*BuildScene(plan, kTemplates, json::object()), "Ground_").size(), 1u);
@@ -206,6 +219,7 @@ TEST(PlanFeaturesTest, ThePlanFormatReadsEveryLineAndSaysWhereItIsWrong) {
   engine::testing::TempFolder folder;
   const auto file = folder.Path() / "Test.map";
   std::ofstream(file) << "map Test\ncell 1\nwall-height 3.8\nfence-height 1.1\ntrack-depth 0.9\nchunk 6\n"
+                         "ceilings-under-floors\n"
                          "base A.json\nbase B.json\ntemplates T1.json\ntemplates T2.json\nmaterial wall Tiles\n"
                          "legend b bed\nmonsters-wait-at M\nset EnemyManager EnemyManager prison true\n"
                          "storey 0 at 0\n###\nend\n";
@@ -214,6 +228,7 @@ TEST(PlanFeaturesTest, ThePlanFormatReadsEveryLineAndSaysWhereItIsWrong) {
   EXPECT_FLOAT_EQ(plan->fenceHeight, 1.1f);
   EXPECT_FLOAT_EQ(plan->trackDepth, 0.9f);
   EXPECT_EQ(plan->chunk, 6);
+  EXPECT_TRUE(plan->ceilingsUnderFloors);
   EXPECT_EQ(plan->bases.size(), 2u);
   ASSERT_EQ(plan->templates.size(), 2u);
   EXPECT_EQ(plan->templates[1], folder.Path() / "T2.json");

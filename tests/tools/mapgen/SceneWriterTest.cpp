@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 
 const json kTemplates = json::parse(R"({
-  "geometry": {"wall": {}, "floor": {}, "ceiling": {}, "step": {}},
+  "geometry": {"wall": {}, "floor": {}, "ceiling": {}, "underside": {}, "step": {}},
   "markers": {"B": {"name": "MoneyBag", "tag": "MoneyBag", "lift": 0.3}, "P": {"name": "Player", "unique": true}}})");
 
 FloorPlan Plan(std::vector<std::vector<std::string>> storeys) {
