@@ -24,6 +24,8 @@ struct Area {
 // Where the objective label sits: centred at the top of the screen.
 constexpr Area kObjectiveLabel{340, 20, 940, 84};
 constexpr Area kBelowTheHud{0, 120, kWidth, kHeight};
+// The on-screen movement stick in the bottom left, drawn over the fade like the labels.
+constexpr Area kMovementStick{50, 470, 250, 670};
 
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
@@ -81,7 +83,8 @@ class ScreenshotTest : public ::testing::Test {
 TEST_F(ScreenshotTest, TheFirstPictureIsCoveredByTheFadeWithTheObjectiveOnTop) {
   auto picture = Shot("0");
   ASSERT_TRUE(picture);
-  EXPECT_EQ(PixelsBrighterThan(*picture, kBelowTheHud, 0.01f), 0) << "the level starts wholly black";
+  EXPECT_EQ(PixelsBrighterThan(*picture, kBelowTheHud, 0.01f), PixelsBrighterThan(*picture, kMovementStick, 0.01f))
+      << "the level starts wholly black but for the movement stick";
   EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the HUD is drawn over the fade";
 }
 
