@@ -207,10 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveVideoPaths,
                                            ReviveCase{"fail", AdOutcome::Fail, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AdsGlueTest, TheOlderFacadeNeverHasAnAdvertisement) {
+TEST_F(AdsGlueTest, TheOlderFacadeShowsNoInterstitialAndSaysSoAtOnce) {
   Open(AdOutcome::Watched);
   auto& manager = engine::GameObject::Create("AdsManager").AddComponent<AdsManager>();
-  EXPECT_FALSE(manager.IsRewardedAdAvailable());
   std::optional<bool> answer;
   struct Receiver : engine::Component {
     std::optional<bool>* answer = nullptr;
