@@ -40,6 +40,7 @@
   X(bool, openStoreOnMenu, false)                                \
   X(bool, menuReturnFlag, false)                                 \
   X(bool, quitFlag, false)                                       \
+  X(bool, leftMatchForMenu, false) /* to be reported as a quit */ \
   X(std::string, nextVideoDate, "")                              \
   X(std::optional<bool>, charlieUnlocked, std::nullopt)          \
   X(std::optional<bool>, hospitalUnlocked, std::nullopt)         \

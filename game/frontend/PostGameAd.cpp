@@ -39,8 +39,12 @@ void PostGameAd::Start() {
   DD();
   SetText(pleaseWait, "10%");
   StartRoutine(TimedBar());
-  // A replay from a result screen is no quit: that match was reported when it ended.
-  if (GameSession::menuReturnFlag && !ResultShown()) SendQuitEvent();
+  // Only a match left for the menu is a quit; the menu's own start and a replay from a result
+  // screen (reported when it ended) are none.
+  if (GameSession::leftMatchForMenu) {
+    GameSession::leftMatchForMenu = false;
+    SendQuitEvent();
+  }
   if (engine::Button* button = continueButton.Get()) button->GetGameObject().SetActive(false);
   SetText(pleaseWait, ScriptLocalization::PleaseWait());
   if (AdStaticState::adsEnabled) {

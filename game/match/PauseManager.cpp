@@ -122,6 +122,7 @@ void PauseManager::QuitToMenu() {
   GameSession::gameDuration = static_cast<float>(engine::Time::TimeSinceLevelLoad());
   GameSession::menuReturnFlag = true;
   GameSession::quitFlag = true;
+  GameSession::leftMatchForMenu = true;
   engine::SceneManager::LoadScene("Menu");
 }
 

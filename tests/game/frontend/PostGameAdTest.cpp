@@ -115,6 +115,7 @@ TEST_F(PostGameAdTest, PlayingAgainFromTheResultLeadsToTheMapNotToTheResult) {
 TEST_F(PostGameAdTest, TheObjectiveCountsTheBagsAndAQuitIsReported) {
   GameSession::difficulty = Difficulty::Nightmare;
   GameSession::menuReturnFlag = true;
+  GameSession::leftMatchForMenu = true;  // the pause menu's way out
   GameSession::bagsCollected = 4;
   GameSession::gameDuration = 61.7f;
   PostGameAd& screen = Pass(0.1);
@@ -129,6 +130,20 @@ TEST_F(PostGameAdTest, TheObjectiveCountsTheBagsAndAQuitIsReported) {
   EXPECT_EQ((*quit)["params"]["Reason"], "Quit to menu");
   EXPECT_EQ((*quit)["params"]["Game duration"], 61);
   EXPECT_EQ((*quit)["params"]["Bags collected"], 4);
+}
+
+// The store sets the menu's flag at every start of the menu: a Play from there is no quit.
+TEST_F(PostGameAdTest, APlayFromTheMenuReportsAQuitOnlyAfterAMatchWasLeftForIt) {
+  GameSession::menuReturnFlag = true;
+  Pass(0.1);
+  for (const auto& event : Logged("analytics")) EXPECT_NE(event["name"], "Level finished") << "no match was left";
+
+  GameSession::leftMatchForMenu = true;
+  Pass(0.1);
+  Pass(0.1);  // and the next play, without another match left for the menu
+  const auto events = Logged("analytics");
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "Level finished"; }), 1);
+  EXPECT_TRUE(GameSession::menuReturnFlag) << "the route from the menu to the map is the menu flag's, as before";
 }
 
 TEST_F(PostGameAdTest, WithAdvertisingTheInterstitialIsAskedForAndTheRoadGoesOn) {

@@ -223,11 +223,14 @@ TEST_F(PauseTest, QuittingRecordsTheMatchForTheMenu) {
   EXPECT_NEAR(GameSession::gameDuration, 2.0, 0.05);
   EXPECT_TRUE(GameSession::menuReturnFlag);
   EXPECT_TRUE(GameSession::quitFlag);
+  EXPECT_TRUE(GameSession::leftMatchForMenu) << "to be reported as a quit";
   Frames(1);
 
   MakeLevel();
   Seconds(1.5);
+  GameSession::leftMatchForMenu = false;
   pause_->LOADOPENW();
+  EXPECT_FALSE(GameSession::leftMatchForMenu) << "the open world is no quit";
   EXPECT_NEAR(GameSession::gameDuration, 1.5, 0.05);
   EXPECT_EQ(GameSession::level, Level::OpenW);
   EXPECT_EQ(GameSession::level2, Level2::OpenW);
