@@ -1,5 +1,7 @@
 #include "game/monsters/FloorManager.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -57,17 +59,14 @@ void FloorManager::UpdateFloors() {
   krasueFloor = FloorOf(krasueT);
   charlieFloor = FloorOf(charlieT);
   dogFloor = FloorOf(dogT);
+  // The chosen monsters are the live ones: the level switches on only those of the choice.
+  liveMonsterFloors_.clear();
+  for (const engine::GameObject* monster : engine::GameObject::FindGameObjectsWithTag("Enemy"))
+    liveMonsterFloors_.push_back(GetFloor(monster->GetTransform().Position()));
 }
 
 void FloorManager::CheckFloorsAndSendMessage() {
-  switch (GameSession::enemy) {
-    case Enemy::Krasue:
-    case Enemy::Custom: isEnemyOnTheSameFloor = krasueFloor == playerFloor; break;
-    case Enemy::Charlie: isEnemyOnTheSameFloor = charlieFloor == playerFloor; break;
-    case Enemy::Dog: isEnemyOnTheSameFloor = dogFloor == playerFloor; break;
-    case Enemy::Double: isEnemyOnTheSameFloor = charlieFloor == playerFloor || krasueFloor == playerFloor; break;
-    default: isEnemyOnTheSameFloor = false; break;
-  }
+  isEnemyOnTheSameFloor = std::ranges::find(liveMonsterFloors_, playerFloor) != liveMonsterFloors_.end();
   if (isEnemyOnTheSameFloor != wasEnemyOnSameFloor) Messenger::Post(Messages::ENEMY_ON_THE_SAME_FLOOR, isEnemyOnTheSameFloor);
   wasEnemyOnSameFloor = isEnemyOnTheSameFloor;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Sorts heights into the storeys of a map, keeps the floors of the player and of each monster,
-// tells the level whether the monster is on the player's floor (ENEMY_ON_THE_SAME_FLOOR, on
-// every change) and whether it is within 12 m.
+// tells the level whether a live monster of the match (one, two or three of them) is on the
+// player's floor (ENEMY_ON_THE_SAME_FLOOR, on every change) and whether it is within 12 m.
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/common/CustomSingleton.h"
@@ -43,4 +45,6 @@ class FloorManager : public CustomSingleton<FloorManager> {
   void UpdateFloors();
   bool WithinReach(const engine::Ref<engine::Transform>& t) const;
   int FloorOf(const engine::Ref<engine::Transform>& t) const;
+
+  std::vector<int> liveMonsterFloors_;  // of every active "Enemy", at the last floor update
 };

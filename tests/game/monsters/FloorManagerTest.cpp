@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -70,14 +71,45 @@ TEST_F(FloorManagerTest, ABriefVisitUpstairsBetweenDecisionsAnnouncesNothing) {
   EXPECT_EQ(announced, (std::vector<bool>{true}));
 }
 
-TEST_F(FloorManagerTest, SandboxSkipsTheFloorsAndOnlyKrasueRowsApplyToLateMonsters) {
+TEST_F(FloorManagerTest, SandboxSkipsTheFloors) {
   GameSession::enemy = Enemy::Sandbox;
   Frames(1);
   Seconds(2.0);
   EXPECT_TRUE(announced.empty());
-  GameSession::enemy = Enemy::Witch;
-  Seconds(2.0);
-  EXPECT_TRUE(announced.empty());  // no same-floor row for it
+}
+
+// Whichever monsters the match chose: any live one on the player's floor counts, and one the
+// level left switched off never does. The Krasue waits upstairs; `live` start upstairs too, and
+// the last of them comes down to the player.
+void ExpectLiveMonstersCount(Enemy enemy, const std::vector<const char*>& live, engine::Transform& krasue,
+                             engine::Transform& player, const std::function<void(double)>& seconds) {
+  GameSession::enemy = enemy;
+  krasue.SetPosition({0, 5, 0});
+  player.SetPosition({0, 1.6f, 0});
+  engine::GameObject& asleep = engine::GameObject::Create("Enemy_Scarecrow");
+  asleep.SetTag("Enemy");
+  asleep.GetTransform().SetPosition({0, 1, 0});
+  asleep.SetActive(false);
+  engine::GameObject* last = nullptr;
+  for (const char* name : live) {
+    last = &engine::GameObject::Create(name);
+    last->SetTag("Enemy");
+    last->GetTransform().SetPosition({10, 5, 0});
+  }
+  seconds(1.6);
+  EXPECT_TRUE(announced.empty()) << "every live monster is upstairs; the one switched off does not count";
+  last->GetTransform().SetPosition({10, 0, 0});
+  seconds(1.6);
+  EXPECT_EQ(announced, (std::vector<bool>{true})) << "one of them came down";
+}
+
+TEST_F(FloorManagerTest, AMonsterOfTheLaterOnesCountsOnThePlayersFloor) {
+  ExpectLiveMonstersCount(Enemy::Witch, {"Enemy_Witch"}, *krasue_, *player_, [this](double s) { Seconds(s); });
+}
+
+TEST_F(FloorManagerTest, AnyOfTheTripleModesThreeCountsOnThePlayersFloor) {
+  ExpectLiveMonstersCount(Enemy::Enemy_D1, {"Enemy_Charlie", "Enemy_Dog"}, *krasue_, *player_,
+                          [this](double s) { Seconds(s); });
 }
 
 TEST_F(FloorManagerTest, CloseMeansStrictlyUnderTwelveMetres) {
