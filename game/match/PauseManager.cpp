@@ -21,6 +21,16 @@ engine::ControllerEventHandler* PlayerHandler() {
 
 }  // namespace
 
+void PauseManager::Awake() {
+  Messenger::AddObserver<&PauseManager::OnInputOn>(Messages::INPUT_ON, this);
+  Messenger::AddObserver<&PauseManager::OnInputOff>(Messages::INPUT_OFF, this);
+}
+
+void PauseManager::OnDestroy() {
+  Messenger::RemoveObserver<&PauseManager::OnInputOn>(Messages::INPUT_ON, this);
+  Messenger::RemoveObserver<&PauseManager::OnInputOff>(Messages::INPUT_OFF, this);
+}
+
 void PauseManager::Start() {
   engine::ListenToClicks(resumeButton, engine::Delegate<void()>::Bind<&PauseManager::Toggle>(this));
   engine::ListenToClicks(menuButton, engine::Delegate<void()>::Bind<&PauseManager::QuitToMenu>(this));
@@ -37,12 +47,20 @@ engine::Routine PauseManager::EndFirstSecond() {
 void PauseManager::Update() {
   if (pauseeee == 0) engine::Time::SetTimeScale(0.f);
   if (pauseeee == 1) engine::Time::SetTimeScale(1.f);
-  // Whatever paused the game while the level was loading, it starts running with input on.
-  if (onlythismap2 == 1) {
+  // Whatever paused the game while the level was loading, it starts running with input on;
+  // once it does, nothing is posted again.
+  if (onlythismap2 == 1 && !RunningWithInputOn()) {
     if (engine::Canvas* menu = pauseMenu.Get()) menu->SetEnabled(false);
     HideMenu();
   }
   playerHandler = PlayerHandler();
+}
+
+bool PauseManager::RunningWithInputOn() const {
+  const engine::Canvas* menu = pauseMenu.Get();
+  const engine::ControllerEventHandler* handler = playerHandler.Get();
+  const bool controllerPaused = handler && handler->Get(ControllerPauseBridge::kPauseWrapper).value_or(false);
+  return pauseeee == 1 && !isPaused && !isOpen && inputOn_ && !controllerPaused && !(menu && menu->Enabled());
 }
 
 void PauseManager::OnApplicationFocus(bool focused) {

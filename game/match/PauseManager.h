@@ -23,8 +23,10 @@ class PauseManager : public CustomSingleton<PauseManager> {
   engine::Ref<engine::Button> resumeButton;  // as the pause button: back to the game
   engine::Ref<engine::Button> menuButton;    // QuitToMenu
 
+  void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
 
@@ -44,6 +46,10 @@ class PauseManager : public CustomSingleton<PauseManager> {
 
  private:
   engine::Routine EndFirstSecond();
+  // Nothing holds the game or its input: the first second has nothing to undo.
+  bool RunningWithInputOn() const;
+  void OnInputOn() { inputOn_ = true; }
+  void OnInputOff() { inputOn_ = false; }
   void SetPauseWrapper(bool paused);
   // Before another scene loads: the time scale is applied only in Update, which may not come
   // again in this scene.
@@ -52,4 +58,5 @@ class PauseManager : public CustomSingleton<PauseManager> {
   void SetHudOrder(int order);
 
   engine::LogOnce log_;
+  bool inputOn_ = false;  // as the last INPUT_ON or INPUT_OFF said
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -137,6 +138,22 @@ TEST_F(PauseTest, APauseInTheFirstSecondIsUndoneOnTheNextFrame) {
   Frames(5);
   EXPECT_TRUE(pause_->IsPauseMenuOpen()) << "after the first second a pause holds";
   EXPECT_EQ(engine::Time::TimeScale(), 0.f);
+}
+
+// The first second keeps the level running, saying so once, not on every frame.
+TEST_F(PauseTest, TheFirstSecondPostsPauseAndInputOnlyWhenTheyChange) {
+  MakeLevel();
+  PastFirstSecond();
+  const Strings posts = Posts();
+  EXPECT_EQ(std::count(posts.begin(), posts.end(), "PAUSE false"), 1);
+  EXPECT_EQ(std::count(posts.begin(), posts.end(), "INPUT_ON"), 1);
+
+  // Input switched off by another part of the level in that second still comes back.
+  MakeLevel();
+  Frames(2);
+  Messenger::Post(Messages::INPUT_OFF);
+  Frames(1);
+  EXPECT_EQ(Posts().back(), "INPUT_ON");
 }
 
 TEST_F(PauseTest, LosingTheScreenOpensThePauseMenuOnlyWhenTheGameRuns) {
