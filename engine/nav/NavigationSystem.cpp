@@ -78,7 +78,8 @@ void NavigationSystem::MakeMesh(Scene& scene) {
   ++generation_;
   const NavMeshSource source = options_.collect(scene);
   if (source.triangles.empty()) {
-    spdlog::info("navigation: scene '{}' has no walkable geometry", scene.Name());
+    // Menus and the demo have none: nothing a player needs to read.
+    spdlog::debug("navigation: scene '{}' has no walkable geometry", scene.Name());
     return;
   }
   const auto cacheFile = CacheFileOf(scene);
