@@ -3,16 +3,18 @@
 // squared distance of 70 from the player's heart its material draws with the highlight shader,
 // the outline thinning from 0.007 at the heart to nothing at about 8.4 m.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BuiltInShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 class InteractableHighlight : public engine::Component {
  public:
-  static constexpr const char* kHighlightShader = "Custom/DiffuseHighlight";
+  static constexpr std::string_view kHighlightShader = engine::shaders::kOutlined;
   static constexpr float kReachSquared = 70.f;
 
   // Shared by every prop; named by the first one that needs it.

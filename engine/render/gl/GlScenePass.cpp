@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/BuiltInShaders.h"
 #include "engine/render/gl/LightPicker.h"
 
 namespace engine::gl {
@@ -12,6 +13,7 @@ namespace {
 
 // Materials at or past this queue are blended, as the transparent queue is.
 constexpr int kBlendedQueue = 2500;
+constexpr Color kOutlineGold{1.f, 0.82f, 0.42f, 1.f};
 
 bool IsBlended(const Material& material, const std::string& shader) {
   return material.RenderQueue() >= kBlendedQueue || material.GetTag("RenderType") == "Transparent" ||
@@ -65,29 +67,13 @@ void GlScenePass::Draw(const CameraRecord& record, GLuint screenFramebuffer) {
   Clear(record, viewProjection);
 
   std::vector<Item> items = Collect(record, Frustum(viewProjection), eye);
-  auto opaqueEnd = std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.blended; });
+  auto opaqueEnd = std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.blended && !i.onView; });
+  auto blendedEnd = std::stable_partition(opaqueEnd, items.end(), [](const Item& i) { return !i.onView; });
   std::stable_sort(items.begin(), opaqueEnd, [](const Item& a, const Item& b) { return a.distance < b.distance; });
-  std::stable_sort(opaqueEnd, items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
-
-  device_.scene.Use();
-  SetSceneWide(viewProjection, eye);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // left-handed space: clockwise faces us
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it == opaqueEnd) {
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-    }
-    DrawItem(*it);
-  }
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
+  std::stable_sort(opaqueEnd, blendedEnd, [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  const float aspect = static_cast<float>(box.width) / static_cast<float>(box.height);
+  DrawScene(items.begin(), opaqueEnd, blendedEnd, viewProjection, eye, aspect);
+  DrawOnView(blendedEnd, items.end(), aspect);
 
   if (!record.overlays.empty()) {
     std::vector<UiDrawQuad> quads;
@@ -99,6 +85,78 @@ void GlScenePass::Draw(const CameraRecord& record, GLuint screenFramebuffer) {
     }
     device_.screen.Draw(quads, box.x, box.y, box.width, box.height, device_.textures);
   }
+}
+
+void GlScenePass::DrawScene(Items begin, Items opaqueEnd, Items blendedEnd, const Matrix4x4& viewProjection,
+                            Vector3 eye, float aspect) {
+  device_.scene.Use();
+  SetSceneWide(viewProjection, eye);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // left-handed space: clockwise faces us
+  for (auto it = begin; it != opaqueEnd; ++it) DrawItem(*it);
+  DrawOutlines(begin, opaqueEnd, viewProjection, aspect);
+  device_.scene.Use();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (auto it = opaqueEnd; it != blendedEnd; ++it) DrawItem(*it);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+// Behind the meshes that are done, so only the rim around each highlighted one shows.
+void GlScenePass::DrawOutlines(Items begin, Items end, const Matrix4x4& viewProjection, float aspect) {
+  GlProgram& program = device_.outline;
+  bool ready = false;
+  for (auto it = begin; it != end; ++it) {
+    const DrawRecord& draw = *it->draw;
+    if (draw.slots[it->slot].shader != shaders::kOutlined) continue;
+    const float width = frame_.Resolve<float>(draw, "_OutlineWidth", it->slot).value_or(0.f);
+    if (!(width > 0.f)) continue;
+    if (!ready) {
+      program.Use();
+      program.Set("u_viewProj", viewProjection);
+      program.Set("u_aspect", aspect);
+      glCullFace(GL_FRONT);
+      glDepthMask(GL_FALSE);
+      ready = true;
+    }
+    program.Set("u_model", it->model);
+    program.Set("u_width", width);
+    program.Set("u_color", frame_.Resolve<Color>(draw, "_OutlineColor", it->slot).value_or(kOutlineGold));
+    glBindVertexArray(it->mesh->vao);
+    glDrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glCullFace(GL_BACK);
+  glDepthMask(GL_TRUE);
+}
+
+void GlScenePass::DrawOnView(Items begin, Items end, float aspect) {
+  if (begin == end) return;
+  GlProgram& program = device_.onView;
+  program.Use();
+  program.Set("u_mainTex", 0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (auto it = begin; it != end; ++it) {
+    const DrawRecord& draw = *it->draw;
+    const Transform& placed = draw.renderer->GetTransform();
+    const Vector3 at = placed.LocalPosition();
+    const Vector3 size = placed.LocalScale();
+    SetVector4(program, "u_rect", {at.x, at.y, size.x * 0.5f / aspect, size.y * 0.5f});
+    program.Set("u_color", frame_.Resolve<Color>(draw, "_Color", it->slot).value_or(Color::White()));
+    program.Set("u_cutout", frame_.Resolve<float>(draw, "_Cutout", it->slot).value_or(0.f));
+    program.Set("u_light", frame_.Resolve<float>(draw, "_LightIntencity", it->slot).value_or(1.f));
+    BindMainTexture(program, draw, it->slot);
+    glBindVertexArray(it->mesh->vao);
+    glDrawElements(GL_TRIANGLES, it->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_BLEND);
 }
 
 void GlScenePass::Clear(const CameraRecord& record, const Matrix4x4& viewProjection) {
@@ -138,10 +196,13 @@ std::vector<GlScenePass::Item> GlScenePass::Collect(const CameraRecord& record, 
     if (!mesh) continue;
     const Matrix4x4 model = renderer->GetTransform().LocalToWorldMatrix();
     const Aabb bounds = Aabb::Transformed({mesh->boundsMin, mesh->boundsMax}, model);
-    if (!frustum.Intersects(bounds)) continue;
+    const bool inView = frustum.Intersects(bounds);
     for (size_t slot = 0; slot < draw.slots.size(); ++slot) {
       const DrawnSlot& drawn = draw.slots[slot];
-      items.push_back({mesh, &draw, slot, model, bounds, bounds.DistanceTo(eye), IsBlended(*drawn.material, drawn.shader)});
+      const bool onView = drawn.shader == shaders::kOnView;  // on the view wherever it stands
+      if (!inView && !onView) continue;
+      items.push_back({mesh, &draw, slot, model, bounds, bounds.DistanceTo(eye), IsBlended(*drawn.material, drawn.shader),
+                       onView});
     }
   }
   return items;
@@ -178,8 +239,12 @@ void GlScenePass::SetMaterial(const Item& item) {
   program.Set("u_worldUvScale", frame_.Resolve<float>(draw, "_WorldUvScale", item.slot).value_or(0.f));
   program.Set("u_cutoff", frame_.Resolve<float>(draw, "_Cutoff", item.slot).value_or(0.f));
   program.Set("u_lit", IsLit(shader) ? 1 : 0);
+  BindMainTexture(program, draw, item.slot);
+}
+
+void GlScenePass::BindMainTexture(GlProgram& program, const DrawRecord& draw, size_t slot) {
   std::optional<GlBoundTexture> texture;
-  if (auto name = frame_.Resolve<std::string>(draw, "_MainTex", item.slot); name && !name->empty())
+  if (auto name = frame_.Resolve<std::string>(draw, "_MainTex", slot); name && !name->empty())
     texture = device_.textures.Named(*name);
   program.Set("u_hasTex", texture ? 1 : 0);
   program.Set("u_flipV", texture && !texture->rowsFromBottom ? 1 : 0);

@@ -1,6 +1,7 @@
 #pragma once
-// One camera's picture: its clear, the sky, what it sees (opaque nearest first, then blended
-// farthest first, each with the lights that reach it) and its overlays.
+// One camera's picture: its clear, the sky, what it sees (opaque nearest first, the rims of
+// highlighted meshes, then blended farthest first, each with the lights that reach it), the
+// pictures on its view and its overlays.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -17,6 +18,8 @@ namespace engine::gl {
 struct GlDevice {
   GlProgram scene;
   GlProgram sky;
+  GlProgram outline;
+  GlProgram onView;
   GlMeshes meshes;
   GlTextures textures;
   GlScreenPass screen;
@@ -40,12 +43,19 @@ class GlScenePass {
     Aabb bounds;
     float distance = 0.f;
     bool blended = false;
+    bool onView = false;  // a picture on the view (shaders::kOnView)
   };
+  using Items = std::vector<Item>::iterator;
 
   void Clear(const CameraRecord& camera, const Matrix4x4& viewProjection);
   std::vector<Item> Collect(const CameraRecord& camera, const Frustum& frustum, Vector3 eye);
+  void DrawScene(Items begin, Items opaqueEnd, Items blendedEnd, const Matrix4x4& viewProjection, Vector3 eye,
+                 float aspect);
   void DrawItem(const Item& item);
+  void DrawOutlines(Items begin, Items end, const Matrix4x4& viewProjection, float aspect);
+  void DrawOnView(Items begin, Items end, float aspect);
   void SetMaterial(const Item& item);
+  void BindMainTexture(GlProgram& program, const DrawRecord& draw, size_t slot);
   void SetLights(const Aabb& bounds);
   void SetSceneWide(const Matrix4x4& viewProjection, Vector3 eye);
 

@@ -170,6 +170,63 @@ void main() {
 }
 )";
 
+// The highlighted mesh again, every corner pushed out from the mesh's centre across the screen
+// by `u_width` of the screen's height: drawn behind the mesh, only its rim shows.
+constexpr std::string_view kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+uniform float u_width;
+uniform float u_aspect;
+void main() {
+  vec4 clip = u_viewProj * u_model * vec4(a_position, 1.0);
+  vec4 centre = u_viewProj * u_model * vec4(0.0, 0.0, 0.0, 1.0);
+  vec2 away = clip.xy / clip.w - centre.xy / centre.w;
+  vec2 push = away / max(length(away), 0.0001);
+  push.x /= u_aspect;
+  clip.xy += push * u_width * 2.0 * clip.w;
+  gl_Position = clip;
+}
+)";
+
+constexpr std::string_view kOutlineFragment = R"(#version 330 core
+out vec4 fragColor;
+uniform vec4 u_color;
+void main() { fragColor = u_color; }
+)";
+
+// A picture on the view itself, over everything a camera drew: `u_rect` is its centre and half
+// size in the screen's -1 to 1. The cutout takes the blood away where it lies thinner than it
+// (the picture's alpha is the thickness), so a splat dries from its edges.
+constexpr std::string_view kOnViewVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+uniform vec4 u_rect;
+out vec2 v_uv;
+void main() {
+  v_uv = a_uv;
+  gl_Position = vec4(u_rect.xy + a_position.xy * 2.0 * u_rect.zw, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kOnViewFragment = R"(#version 330 core
+in vec2 v_uv;
+out vec4 fragColor;
+uniform sampler2D u_mainTex;
+uniform int u_hasTex;
+uniform int u_flipV;
+uniform vec4 u_color;
+uniform float u_cutout;
+uniform float u_light;
+void main() {
+  vec2 uv = v_uv;
+  if (u_flipV != 0) uv.y = 1.0 - uv.y;
+  vec4 picture = u_hasTex != 0 ? texture(u_mainTex, uv) : vec4(1.0);
+  float left = smoothstep(u_cutout, u_cutout + 0.08, picture.a);
+  fragColor = vec4(picture.rgb * u_color.rgb * u_light, left * u_color.a);
+}
+)";
+
 }  // namespace
 
 std::string ForFlavour(std::string_view source, GlslFlavour flavour) {
@@ -184,5 +241,7 @@ std::string ForFlavour(std::string_view source, GlslFlavour flavour) {
 ShaderSource SceneShader() { return {kSceneVertex, kSceneFragment}; }
 ShaderSource SkyShader() { return {kSkyVertex, kSkyFragment}; }
 ShaderSource ScreenShader() { return {kScreenVertex, kScreenFragment}; }
+ShaderSource OutlineShader() { return {kOutlineVertex, kOutlineFragment}; }
+ShaderSource OnViewShader() { return {kOnViewVertex, kOnViewFragment}; }
 
 }  // namespace engine::gl

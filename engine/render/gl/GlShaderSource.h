@@ -23,5 +23,9 @@ ShaderSource SceneShader();
 ShaderSource SkyShader();
 // Quads in screen pixels (origin at the top left): the interface and the camera overlays.
 ShaderSource ScreenShader();
+// The rim around a highlighted mesh, in one colour.
+ShaderSource OutlineShader();
+// Pictures on the view of the camera drawing, over its scene, fading by a cutout (blood).
+ShaderSource OnViewShader();
 
 }  // namespace engine::gl

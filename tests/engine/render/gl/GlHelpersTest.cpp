@@ -17,7 +17,7 @@ namespace engine::gl {
 namespace {
 
 TEST(GlShaderSourceTest, EveryShaderIsDesktopGlslAndSwapsToEsWithPrecisions) {
-  for (const ShaderSource& shader : {SceneShader(), SkyShader(), ScreenShader()}) {
+  for (const ShaderSource& shader : {SceneShader(), SkyShader(), ScreenShader(), OutlineShader(), OnViewShader()}) {
     for (std::string_view stage : {shader.vertex, shader.fragment}) {
       ASSERT_TRUE(stage.starts_with("#version 330 core\n"));
       const std::string es = ForFlavour(stage, GlslFlavour::Es300);
@@ -45,7 +45,7 @@ std::string CompilerErrors(const std::string& text, const char* stage) {
 TEST(GlShaderSourceTest, EveryShaderCompilesForDesktopsAndPhones) {
   if (std::system("command -v glslangValidator >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "glslangValidator is not installed (scripts/setup installs glslang-tools)";
-  for (const ShaderSource& shader : {SceneShader(), SkyShader(), ScreenShader()}) {
+  for (const ShaderSource& shader : {SceneShader(), SkyShader(), ScreenShader(), OutlineShader(), OnViewShader()}) {
     for (const auto& [text, stage] : {std::pair{shader.vertex, "vert"}, std::pair{shader.fragment, "frag"}}) {
       for (GlslFlavour flavour : {GlslFlavour::Desktop330, GlslFlavour::Es300}) {
         const std::string source = ForFlavour(text, flavour);
