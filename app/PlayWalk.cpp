@@ -103,21 +103,35 @@ PlayProgress PlayWalk::Step(float deltaTime) {
   if (left < best_ - kProgress) {
     best_ = left;
     stuck_ = 0.f;
+    sidesteps_ = 0;
   } else {
     stuck_ += deltaTime;
+  }
+  const engine::Vector3 ahead = Flat(corners_[next_] - feet).Normalized();
+  // Something the mesh does not know of (a bag lying in the way) holds the player up: a step
+  // to one side, then the other the next time, gets round it.
+  if (sidestepLeft_ > 0.f) {
+    sidestepLeft_ -= deltaTime;
+    input->SetScriptedMove(engine::Vector3{ahead.z * side_, 0.f, -ahead.x * side_});
+    return PlayProgress::Running();
   }
   const std::string why = player->Paused()                   ? "the player is paused"
                            : engine::Time::TimeScale() == 0.f ? "the game is paused"
                                                               : "";
   // So close, and nothing else holding the player, the destination itself is in the way (a prop).
   const bool nearEnd = left <= kNearEnd && why.empty();
+  if (!nearEnd && why.empty() && stuck_ >= kSidestepAfter * static_cast<float>(sidesteps_ + 1)) {
+    ++sidesteps_;
+    sidestepLeft_ = kSidestep;
+    side_ = -side_;
+  }
   if (stuck_ >= (nearEnd ? kNearEndPatience : kPatience)) {
     Stop();
     if (nearEnd) return PlayProgress::Done();
     return PlayProgress::Fail(fmt::format("the player is stuck at {} with {:.1f} m to go{}", Where(feet), left,
                                           why.empty() ? "" : " (" + why + ")"));
   }
-  input->SetScriptedMove(Flat(corners_[next_] - feet).Normalized());
+  input->SetScriptedMove(ahead);
   return PlayProgress::Running();
 }
 

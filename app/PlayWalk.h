@@ -21,6 +21,8 @@ class PlayWalk {
   static constexpr float kPatience = 3.f;      // s without progress before the walk fails
   static constexpr float kNearEnd = 1.f;       // m: this close, being held up means arrived
   static constexpr float kNearEndPatience = 0.5f;
+  static constexpr float kSidestepAfter = 0.5f;  // s held up before stepping aside, as a player would
+  static constexpr float kSidestep = 0.35f;      // s of a step aside
 
   // Nothing, with the reason in `error`, when the mesh has no way from the player to there.
   static std::optional<PlayWalk> Plan(engine::FirstPersonController& player, engine::Vector3 destination,
@@ -47,4 +49,7 @@ class PlayWalk {
   size_t next_ = 1;
   float best_ = 0.f;
   float stuck_ = 0.f;
+  float sidestepLeft_ = 0.f;  // s still to step aside
+  float side_ = 1.f;          // which side the next step aside takes: they alternate
+  int sidesteps_ = 0;         // taken since the last progress
 };

@@ -176,6 +176,14 @@ TEST_F(PlayRunnerTest, ATagTargetIsTheNearestOneWithThatTag) {
   EXPECT_LT((Feet() - Vector3{4, 0, -1}).Magnitude(), 0.5f);
 }
 
+TEST_F(PlayRunnerTest, APlayerStepsRoundWhatTheMeshDoesNotKnowOf) {
+  Rt().Step(kStep);  // the mesh is made with the doorway clear
+  // A bag's size, lying in the middle of the doorway on the straight way through.
+  Box("Bag", {5, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(Play("walk-to name:Far"), std::nullopt);
+  EXPECT_NEAR((Feet() - Vector3{8, 0, 0}).Magnitude(), 0.f, PlayWalk::kArrival + 0.1f);
+}
+
 TEST_F(PlayRunnerTest, APlayerHeldUpOnTheWayFailsAfterAFewSeconds) {
   Rt().Step(kStep);  // the mesh is made with the doorway open
   Box("Door", {5, 1.5f, 0}, {0.2f, 3, 2});

@@ -22,8 +22,9 @@ struct Flight {
 bool IsWalkable(char c) { return IsWalkableCell(CellOf(c)); }
 
 // The navigation mesh keeps a flight only when it is walled at both sides, on its storey and on
-// the one above: an open side is a ledge, and the ledge and the agent's radius eat a one-metre
-// flight whole. It is entered from a floor at its foot and left onto a floor at its top.
+// the one above (where a fence or a railing will do: it stands above every step): an open side
+// is a ledge, and the ledge and the agent's radius eat a one-metre flight whole. It is entered
+// from a floor at its foot and left onto a floor at its top.
 void WarnOfBadFlight(const Storey& s, const Storey& above, const Flight& f) {
   bool open = false;
   for (int i = 0; i < f.length; ++i) {
@@ -32,11 +33,11 @@ void WarnOfBadFlight(const Storey& s, const Storey& above, const Flight& f) {
       std::fprintf(stderr, "mapgen: warning: no stairwell above the stairs at column %d, row %d\n", cx, cz);
     for (int side : {-1, 1}) {
       const int wx = cx + f.dz * side, wz = cz + f.dx * side;
-      if (open || (s.At(wx, wz) == '#' && above.At(wx, wz) == '#')) continue;
+      if (open || (s.At(wx, wz) == '#' && (above.At(wx, wz) == '#' || above.At(wx, wz) == '='))) continue;
       open = true;
       std::fprintf(stderr,
                    "mapgen: warning: the stairs at column %d, row %d are not walled in at column %d, row %d, on "
-                   "their storey and the one above\n",
+                   "their storey and the one above (or fenced there)\n",
                    f.x, f.z, wx, wz);
     }
   }

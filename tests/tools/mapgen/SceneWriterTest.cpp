@@ -12,7 +12,8 @@ namespace {
 using nlohmann::json;
 
 const json kTemplates = json::parse(R"({
-  "geometry": {"wall": {}, "floor": {}, "ceiling": {}, "underside": {}, "step": {}},
+  "geometry": {"wall": {}, "floor": {}, "ground": {}, "fence": {}, "cliff": {}, "ceiling": {}, "underside": {},
+               "step": {}},
   "markers": {"B": {"name": "MoneyBag", "tag": "MoneyBag", "lift": 0.3}, "P": {"name": "Player", "unique": true}}})");
 
 FloorPlan Plan(std::vector<std::vector<std::string>> storeys) {
@@ -96,6 +97,9 @@ TEST(SceneWriterTest, WarnsOfFlightsTheNavigationMeshWouldLose) {
       {"open at a side",
        {{"##########", "#.>>>>...#", "##########"}, {"##########", "##oooo...#", "#..##....#"}},
        "not walled in at column 2, row 2"},
+      {"fenced above, as on a terrace",
+       {{"##########", "#.>>>>#..#", "##########"}, {"=======,,,", "==oooo,,,,", "======,,,,"}},
+       ""},
       {"walled only on its own storey",
        {{"##########", "#.>>>>#..#", "##########"}, {"#........#", "##oooo...#", "##########"}},
        "not walled in at column 2, row 0"},
