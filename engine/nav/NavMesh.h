@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -49,6 +51,9 @@ class NavMesh {
   // A cached build, trusted only when it is whole and names `expectedHash`; otherwise nothing,
   // with the reason logged.
   static std::optional<NavMesh> Load(const std::filesystem::path& file, uint64_t expectedHash);
+  // The same from the bytes of a cache file; `what` names them in the log.
+  static std::optional<NavMesh> FromCacheBytes(std::span<const std::byte> bytes, uint64_t expectedHash,
+                                               std::string_view what);
   // Written whole to a temporary file and renamed over the old one. False (logged) on failure.
   bool Save(const std::filesystem::path& file) const;
 

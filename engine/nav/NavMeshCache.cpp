@@ -6,7 +6,9 @@
 //   origin (3 f32)  tile width, depth (2 f32)  max tiles (i32)  tile count (i32)
 //   per tile: i32 byte count, bytes
 //   u64 FNV-1a of everything before it
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <string_view>
@@ -16,6 +18,8 @@
 #include "engine/core/Report.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/detail/NavMeshImpl.h"
+#include "engine/nav/detail/TileCheck.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -23,8 +27,8 @@ namespace {
 
 constexpr std::string_view kMagic = "HNAVMESH";
 constexpr uint32_t kCacheFormat = 1;
-// No level comes near this; a larger length is damage, not data.
-constexpr uintmax_t kMaxFileBytes = uintmax_t{512} << 20;
+// No level comes near this (the Mansion's is 30 kB); a larger file is damage, not data.
+constexpr uintmax_t kMaxFileBytes = uintmax_t{64} << 20;
 
 class Writer {
  public:
@@ -61,6 +65,7 @@ class Reader {
     return true;
   }
   bool AtEnd() const { return at_ == bytes_.size(); }
+  size_t Left() const { return bytes_.size() - at_; }
 
  private:
   std::span<const std::byte> bytes_;
@@ -88,20 +93,29 @@ std::optional<std::vector<std::byte>> ReadWhole(const std::filesystem::path& fil
   return bytes;
 }
 
-// Adds every tile the reader holds; false at the first one that is not whole.
-bool AddTiles(Reader& r, int tileCount, dtNavMesh& mesh) {
+bool AllFinite(std::initializer_list<float> values) {
+  return std::all_of(values.begin(), values.end(), [](float f) { return std::isfinite(f); });
+}
+
+// Adds every tile the reader holds; the reason at the first one that is not whole.
+std::optional<std::string> AddTiles(Reader& r, int tileCount, dtNavMesh& mesh) {
   for (int i = 0; i < tileCount; ++i) {
     int32_t size = 0;
-    if (!r.Get(size) || size <= 0) return false;
+    if (!r.Get(size) || size <= 0 || static_cast<size_t>(size) > r.Left())
+      return fmt::format("has a tile {} whose length is damaged", i);
     auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(size), DT_ALLOC_PERM));
-    if (!data) return false;
-    if (!r.Bytes(data, static_cast<size_t>(size)) ||
-        dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+    if (!data) return "cannot be held in memory";
+    r.Bytes(data, static_cast<size_t>(size));
+    if (auto why = CheckTile(std::span(data, static_cast<size_t>(size)), mesh.getParams()->maxPolys)) {
       dtFree(data);
-      return false;
+      return fmt::format("has a damaged tile {}: {}", i, *why);
+    }
+    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(data);
+      return fmt::format("has a tile {} that does not fit the mesh", i);
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -127,38 +141,31 @@ bool NavMesh::Save(const std::filesystem::path& file) const {
   }
   w.Put(Fnv1a(w.Data()));
 
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(w.Data().data()), static_cast<std::streamsize>(w.Data().size()));
-    if (!out.flush()) {
-      Report("navigation").Warning("cannot write the cached mesh {}", temporary.string());
-      std::filesystem::remove(temporary, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    Report("navigation").Warning("cannot put the cached mesh in place at {}: {}", file.string(), ec.message());
-    std::filesystem::remove(temporary, ec);
+  // Runs at once (tests, benchmarks) share the cache folder: the write goes through a
+  // temporary of this process's own.
+  if (auto error = WriteFileAtomically(
+          file, std::string_view(reinterpret_cast<const char*>(w.Data().data()), w.Data().size()))) {
+    Report("navigation").Warning("cannot write the cached mesh: {}", *error);
     return false;
   }
   return true;
 }
 
 std::optional<NavMesh> NavMesh::Load(const std::filesystem::path& file, uint64_t expectedHash) {
-  auto refuse = [&](std::string_view why) -> std::optional<NavMesh> {
-    return Report("navigation").Fail(std::nullopt, "the cached mesh {} {}; it is rebuilt", file.string(), why);
-  };
   const auto bytes = ReadWhole(file);
-  if (!bytes) return refuse("cannot be read");
-  if (bytes->size() < kMagic.size() + sizeof(uint64_t)) return refuse("is too short");
-  const auto body = std::span(*bytes).first(bytes->size() - sizeof(uint64_t));
+  if (!bytes) return Report("navigation").Fail(std::nullopt, "the cached mesh {} cannot be read; it is rebuilt", file.string());
+  return FromCacheBytes(*bytes, expectedHash, file.string());
+}
+
+std::optional<NavMesh> NavMesh::FromCacheBytes(std::span<const std::byte> bytes, uint64_t expectedHash,
+                                               std::string_view what) {
+  auto refuse = [&](std::string_view why) -> std::optional<NavMesh> {
+    return Report("navigation").Fail(std::nullopt, "the cached mesh {} {}; it is rebuilt", what, why);
+  };
+  if (bytes.size() < kMagic.size() + sizeof(uint64_t)) return refuse("is too short");
+  const auto body = bytes.first(bytes.size() - sizeof(uint64_t));
   uint64_t checksum = 0;
-  std::memcpy(&checksum, bytes->data() + body.size(), sizeof checksum);
+  std::memcpy(&checksum, bytes.data() + body.size(), sizeof checksum);
   if (Fnv1a(body) != checksum) return refuse("is damaged (checksum mismatch)");
 
   Reader r(body);
@@ -175,10 +182,14 @@ std::optional<NavMesh> NavMesh::Load(const std::filesystem::path& file, uint64_t
   float tileWidth = 0.f, tileDepth = 0.f;
   int32_t maxTiles = 0, tileCount = 0;
   if (!GetSettings(r, settings) || !r.Get(origin) || !r.Get(tileWidth) || !r.Get(tileDepth) || !r.Get(maxTiles) ||
-      !r.Get(tileCount) || tileCount < 1 || tileCount > maxTiles || !(tileWidth > 0.f) || !(tileDepth > 0.f))
+      !r.Get(tileCount) || tileCount < 1 || tileCount > maxTiles || !(tileWidth > 0.f) || !(tileDepth > 0.f) ||
+      !AllFinite({origin[0], origin[1], origin[2], tileWidth, tileDepth, settings.agentRadius, settings.agentHeight,
+                  settings.maxClimb, settings.maxSlope, settings.cellSize, settings.cellHeight}))
     return refuse("has a damaged header");
   DetourMesh mesh = MakeTiledMesh(origin, tileWidth, tileDepth, maxTiles);
-  if (!mesh || !AddTiles(r, tileCount, *mesh) || !r.AtEnd()) return refuse("has damaged tiles");
+  if (!mesh) return refuse("has a damaged header");
+  if (auto why = AddTiles(r, tileCount, *mesh)) return refuse(*why);
+  if (!r.AtEnd()) return refuse("is longer than its tiles");
   auto impl = Impl::Make(std::move(mesh), settings, hash);
   if (!impl) return refuse("cannot be searched");
   return NavMesh(std::move(impl));

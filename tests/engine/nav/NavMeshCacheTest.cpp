@@ -1,6 +1,7 @@
 // Cached builds beside the scene: read back as built, never trusted when stale or damaged.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -38,7 +39,7 @@ std::optional<NavMesh> NavCacheTest::built_;
 
 TEST_F(NavCacheTest, ReadsBackTheMeshItWrote) {
   ASSERT_TRUE(built_->Save(file_));
-  EXPECT_FALSE(std::filesystem::exists(file_.string() + ".tmp"));
+  EXPECT_TRUE(folder_.FilesStartingWith("House.navmesh.tmp").empty());
   auto loaded = NavMesh::Load(file_, TwoFloorHouse().Hash());
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->SourceHash(), built_->SourceHash());
@@ -87,6 +88,64 @@ TEST_F(NavCacheTest, StaleOrDamagedFilesAreRefused) {
   EXPECT_FALSE(NavMesh::Load(file_, built_->SourceHash() + 1)) << "stale";
   EXPECT_FALSE(NavMesh::Load(folder_.Path() / "Missing.navmesh", built_->SourceHash()));
   EXPECT_TRUE(NavMesh::Load(file_, built_->SourceHash()));
+}
+
+// The layout of a cache file and of the Detour tile in it, for crafting files whose checksum
+// still holds.
+constexpr size_t kFirstTile = 80;                   // after the file header and the tile's length
+constexpr size_t kTileHeaderSize = 100;             // Detour's tile header
+constexpr size_t kPolyCount = 24, kVertCount = 28;  // offsets in the tile header
+constexpr size_t kMaxLinkCount = 32, kDetailTriCount = 44, kBvNodeCount = 48;
+
+int32_t GetI32(const std::string& b, size_t at) {
+  int32_t v;
+  std::memcpy(&v, b.data() + at, sizeof v);
+  return v;
+}
+void PutI32(std::string& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
+void PutU16(std::string& b, size_t at, uint16_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
+
+// A crafted file passes the checksum: it only finds accidents.
+void Reseal(std::string& b) {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (size_t i = 0; i + 8 < b.size(); ++i) hash = (hash ^ static_cast<unsigned char>(b[i])) * 0x100000001b3ull;
+  std::memcpy(b.data() + b.size() - 8, &hash, sizeof hash);
+}
+
+// Where the first polygon's first corner index lies.
+size_t FirstCorner(const std::string& b) {
+  return kFirstTile + kTileHeaderSize + 12 * static_cast<size_t>(GetI32(b, kFirstTile + kVertCount)) + 4;
+}
+
+TEST_F(NavCacheTest, CraftedTilesAreRefusedBeforeDetourReadsThem) {
+  ASSERT_TRUE(built_->Save(file_));
+  const std::string good = ReadFile(file_);
+  auto count = [](size_t field, int32_t delta) {
+    return [=](std::string& b) { PutI32(b, kFirstTile + field, GetI32(b, kFirstTile + field) + delta); };
+  };
+  const Damage crafted[] = {
+      {"more polygons", count(kPolyCount, 1000)},
+      {"fewer polygons", count(kPolyCount, -1)},
+      {"more vertices", count(kVertCount, 100000)},
+      {"more bounding-volume nodes", count(kBvNodeCount, 5000)},
+      {"more detail triangles", count(kDetailTriCount, 7)},
+      {"more links", count(kMaxLinkCount, 1 << 24)},
+      {"a negative count", count(kPolyCount, -(1 << 30))},
+      {"a corner past the vertices", [](auto& b) { PutU16(b, FirstCorner(b), 0xfff0); }},
+      {"a neighbour past the polygons", [](auto& b) { PutU16(b, FirstCorner(b) + 12, 0x7fff); }},
+      {"a tile longer than the file", [](auto& b) { PutI32(b, kFirstTile - 4, 1 << 30); }},
+  };
+  for (const auto& damage : crafted) {
+    SCOPED_TRACE(damage.what);
+    std::string bytes = good;
+    damage.apply(bytes);
+    Reseal(bytes);
+    WriteFile(file_, bytes);
+    EXPECT_FALSE(NavMesh::Load(file_, built_->SourceHash()));
+  }
+  std::string resealed = good;
+  Reseal(resealed);
+  EXPECT_EQ(resealed, good) << "the crafting must reproduce the checksum of a good file";
 }
 
 TEST_F(NavCacheTest, SavingWhereNoFileCanBeWrittenFails) {
