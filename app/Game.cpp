@@ -40,12 +40,12 @@ int Fail(const std::string& message, int exitCode = 2) {
 // cannot be read is a bad argument, a bad line a failed script.
 std::optional<PlayScript> LoadPlayScript(const std::filesystem::path& file, int& exitCode) {
   if (file.empty()) return std::nullopt;
-  const auto text = ReadPlayScriptFile(file);
+  std::string error;
+  const auto text = ReadPlayScriptFile(file, error);
   if (!text) {
-    exitCode = Fail("cannot read the play script " + file.string());
+    exitCode = Fail("cannot read the play script " + file.string() + ": it " + error);
     return std::nullopt;
   }
-  std::string error;
   auto script = ParsePlayScript(*text, error);
   if (!script) exitCode = Fail("play script " + file.string() + ": " + error, kPlayScriptFailed);
   return script;

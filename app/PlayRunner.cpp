@@ -7,6 +7,7 @@
 
 #include "app/PlayTargets.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Echo.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -75,7 +76,8 @@ void PlayRunner::PreUpdate() {
       return;
     }
     const PlayAction& action = script_.actions[next_];
-    if (!current_.begun) spdlog::info("play: {:.2f} s, line {}: {}", engine::Time::Now(), action.line, action.text);
+    if (!current_.begun)
+      spdlog::info("play: {:.2f} s, line {}: {}", engine::Time::Now(), action.line, engine::Echo(action.text));
     const PlayProgress progress = Step(action);
     if (progress.state == PlayProgress::State::Running) return;
     if (progress.state == PlayProgress::State::Failed) {
@@ -101,7 +103,7 @@ void PlayRunner::Begin() {
 }
 
 void PlayRunner::Fail(const PlayAction& action, const std::string& why) {
-  failure_ = fmt::format("line {} ({}): {}", action.line, action.text, why);
+  failure_ = fmt::format("line {} ({}): {}", action.line, engine::Echo(action.text), why);
   engine::Runtime::Current().Quit();
 }
 
@@ -219,7 +221,7 @@ PlayProgress PlayRunner::Press(const PlayAction& action) {
   // With a time limit, the press waits for the control to be shown and on top.
   const bool mayWait = action.within && engine::Time::UnscaledTime() - current_.beganAt < *action.within;
   if (mayWait && !(control && engine::UiPressable(*control))) return PlayProgress::Running();
-  if (!control) return PlayProgress::Fail(fmt::format("there is no object at '{}'", action.name));
+  if (!control) return PlayProgress::Fail(fmt::format("there is no object at '{}'", engine::Echo(action.name)));
   const engine::UiClickResult result = engine::UiClick(*control);
   return result ? PlayProgress::Done() : PlayProgress::Fail(result.detail);
 }

@@ -6,8 +6,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/Echo.h"
+#include "engine/core/FileLimit.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ std::optional<std::string> ReadExpectScene(std::string_view args, PlayAction& ac
   if (rest.empty()) return std::nullopt;
   auto [within, seconds] = SplitWord(rest);
   action.within = within == "within" ? Seconds(seconds) : std::nullopt;
-  if (!action.within) return fmt::format("expect-scene takes NAME [within S], not '{}'", args);
+  if (!action.within) return fmt::format("expect-scene takes NAME [within S], not '{}'", engine::Echo(args));
   return std::nullopt;
 }
 
@@ -87,7 +89,7 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
   switch (action.verb) {
     case PlayVerb::Wait: {
       auto seconds = Seconds(args);
-      if (!seconds) return fmt::format("wait takes a number of seconds, not '{}'", args);
+      if (!seconds) return fmt::format("wait takes a number of seconds, not '{}'", engine::Echo(args));
       action.seconds = *seconds;
       return std::nullopt;
     }
@@ -95,7 +97,7 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
     case PlayVerb::LookAt:
     case PlayVerb::Tap: {
       auto target = Target(args);
-      if (!target) return fmt::format("{} takes name:NAME, path:A/B/C or tag:TAG, not '{}'", word, args);
+      if (!target) return fmt::format("{} takes name:NAME, path:A/B/C or tag:TAG, not '{}'", word, engine::Echo(args));
       action.target = *target;
       return std::nullopt;
     }
@@ -103,13 +105,14 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
       return ReadPress(args, action);
     case PlayVerb::Key: {
       auto key = engine::KeyCodeFromName(args);
-      if (!key) return fmt::format("there is no key named '{}'", args);
+      if (!key) return fmt::format("there is no key named '{}'", engine::Echo(args));
       action.key = *key;
       return std::nullopt;
     }
     case PlayVerb::Set: {
       const auto eq = args.find('=');
-      if (eq == std::string_view::npos || eq == 0) return fmt::format("set takes FIELD=VALUE, not '{}'", args);
+      if (eq == std::string_view::npos || eq == 0)
+        return fmt::format("set takes FIELD=VALUE, not '{}'", engine::Echo(args));
       action.name = std::string(Trim(args.substr(0, eq)));
       action.value = std::string(Trim(args.substr(eq + 1)));
       return std::nullopt;
@@ -117,7 +120,7 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
     case PlayVerb::ExpectScene:
       return ReadExpectScene(args, action);
     case PlayVerb::Quit:
-      if (!args.empty()) return fmt::format("quit takes nothing, not '{}'", args);
+      if (!args.empty()) return fmt::format("quit takes nothing, not '{}'", engine::Echo(args));
       return std::nullopt;
   }
   return std::nullopt;
@@ -135,7 +138,7 @@ std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& er
     auto [word, args] = SplitWord(line);
     const auto verb = std::find_if(kVerbs.begin(), kVerbs.end(), [&](const Verb& v) { return v.word == word; });
     if (verb == kVerbs.end()) {
-      error = fmt::format("line {}: there is no action '{}'", number, word);
+      error = fmt::format("line {}: there is no action '{}'", number, engine::Echo(word));
       return std::nullopt;
     }
     PlayAction action;
@@ -151,13 +154,12 @@ std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& er
   return script;
 }
 
-std::optional<std::string> ReadPlayScriptFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadPlayScriptFile(const std::filesystem::path& file, std::string& error) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = "is not a file";
+    return std::nullopt;
+  }
+  // A script is a few hundred lines.
+  return engine::ReadFileWithin(file, {"a play script", engine::kMebibyte}, error);
 }

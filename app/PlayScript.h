@@ -51,5 +51,5 @@ struct PlayScript {
 // Nothing for a script with a bad line; `error` then says "line N: why".
 std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& error);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadPlayScriptFile(const std::filesystem::path& file);
+// The whole file, or nothing with the reason in `error` (missing, unreadable, too large).
+std::optional<std::string> ReadPlayScriptFile(const std::filesystem::path& file, std::string& error);

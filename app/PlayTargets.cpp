@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/core/Echo.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/UiClick.h"
 
@@ -11,13 +12,13 @@ engine::GameObject* FindPlayTarget(const PlayTarget& target, engine::Vector3 fro
   switch (target.kind) {
     case PlayTargetKind::Name:
       if (engine::GameObject* found = engine::GameObject::Find(target.value)) return found;
-      error = fmt::format("there is no active object named '{}'", target.value);
+      error = fmt::format("there is no active object named '{}'", engine::Echo(target.value));
       return nullptr;
     case PlayTargetKind::Path: {
       engine::GameObject* found = engine::UiFind(target.value);
       if (found && found->ActiveInHierarchy()) return found;
-      error = found ? fmt::format("'{}' is not active", target.value)
-                    : fmt::format("there is no object at '{}'", target.value);
+      error = found ? fmt::format("'{}' is not active", engine::Echo(target.value))
+                    : fmt::format("there is no object at '{}'", engine::Echo(target.value));
       return nullptr;
     }
     case PlayTargetKind::Tag: {
@@ -27,7 +28,7 @@ engine::GameObject* FindPlayTarget(const PlayTarget& target, engine::Vector3 fro
         const float d = (candidate->GetTransform().Position() - from).SqrMagnitude();
         if (d < best) best = d, nearest = candidate;
       }
-      if (!nearest) error = fmt::format("there is no active object tagged '{}'", target.value);
+      if (!nearest) error = fmt::format("there is no active object tagged '{}'", engine::Echo(target.value));
       return nearest;
     }
   }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FileLimit.h"
+
 namespace engine {
 
 namespace {
@@ -48,6 +50,9 @@ std::optional<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, 
   const std::string what = file.string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return Report().Fail(std::nullopt, "no sound file at '{}'", what);
+  // The longest sound allowed (kMaxSeconds) as uncompressed 16-bit stereo at 48 kHz.
+  if (auto tooLarge = CheckFileSize(file, {"a sound file", 256 * kMebibyte}))
+    return Report().Fail(std::nullopt, "the sound '{}' {}", what, *tooLarge);
   SF_INFO info{};
   std::unique_ptr<SNDFILE, SndfileClose> sound(sf_open(what.c_str(), SFM_READ, &info));
   if (!sound) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(nullptr));

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FileLimit.h"
 
 namespace engine {
 
@@ -138,11 +138,10 @@ std::optional<SoundGroup> ReadGroup(const std::string& name, const Json& json, c
 }  // namespace
 
 std::vector<SoundGroup> ReadSoundGroups(const std::filesystem::path& file, const ClipLoader& loadClip) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Report(file.string()).Fail(std::vector<SoundGroup>{}, "cannot be read; there are no sound groups");
-  std::stringstream text;
-  text << in.rdbuf();
-  const Json json = Json::parse(text.str(), nullptr, false);
+  std::string error;
+  const auto text = ReadFileWithin(file, {"a sound group file", 4 * kMebibyte}, error);
+  if (!text) return Report(file.string()).Fail(std::vector<SoundGroup>{}, "{}; there are no sound groups", error);
+  const Json json = Json::parse(*text, nullptr, false);
   const auto groups = json.is_object() ? json.find("groups") : json.end();
   if (json.is_discarded() || groups == json.end() || !groups->is_object() || json.size() != 1) {
     return Report(file.string())

@@ -4,9 +4,7 @@
 // is logged, naming the file, the place and the key, and read as absent, so the caller's default
 // applies and a typo never stops the game.
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileLimit.h"
 #include "engine/core/Report.h"
 
 namespace engine {
@@ -31,10 +30,10 @@ inline std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::s
 }
 
 inline std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Report(file.string()).Fail(std::nullopt, "cannot be read");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return ParseJsonText(text, file.string());
+  std::string error;
+  const auto text = ReadFileWithin(file, {"a data file", 16 * kMebibyte}, error);
+  if (!text) return Report(file.string()).Fail(std::nullopt, "{}", error);
+  return ParseJsonText(*text, file.string());
 }
 
 // Typed look-ups in one JSON object; `where` starts every message ("Door.json: state 'Open'").

@@ -10,6 +10,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/FileLimit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Report.h"
@@ -61,6 +62,12 @@ std::string DescribeParseError(const simdjson::padded_string& text, simdjson::er
 
 // Into `document` when given, else into the parser's own (valid until the next parse).
 std::optional<dom::element> ParseFile(const fs::path& file, dom::document* document) {
+  // The largest map is a few hundred kilobytes.
+  constexpr FileLimit kSceneLimit{"a scene or prefab file", 64 * kMebibyte};
+  if (auto tooLarge = CheckFileSize(file, kSceneLimit)) {
+    Report(fmt::format("{}: {}", file.string(), *tooLarge));
+    return std::nullopt;
+  }
   simdjson::padded_string text;
   if (simdjson::padded_string::load(file.string()).get(text)) {
     Report().Error("{}: cannot be read", file.string());
@@ -199,8 +206,10 @@ bool FileReader::ReadFile(dom::element root) {
     if (objectsJson) return Fail({}, "\"objects\" is given twice");
     objectsJson = field.value;
   }
+  // A default dom::array points at no document: reading it would crash.
+  if (!objectsJson) return Fail({}, "has no \"objects\"");
   dom::array objects;
-  if (objectsJson && objectsJson->get_array().get(objects))
+  if (objectsJson->get_array().get(objects))
     return Fail({}, fmt::format("\"objects\": {}", Expected("an array", FieldInput(*objectsJson))));
   if (holdRoot_ && objects.size() != 1)
     return Fail({}, fmt::format("a prefab holds exactly one object, not {}", objects.size()));

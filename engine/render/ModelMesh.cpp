@@ -8,11 +8,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "engine/core/FileLimit.h"
 
 namespace engine {
 
@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kMaxFileBytes = size_t{256} << 20;
+// A model file, and each buffer file beside it.
+constexpr FileLimit kModelLimit{"a model file", 64 * kMebibyte};
 constexpr size_t kMaxElements = size_t{1} << 24;  // of one accessor
 constexpr size_t kMaxStride = 1024;               // bytes; glTF allows 252
 
@@ -42,6 +43,10 @@ bool ReadBesideTheModel(std::vector<unsigned char>* out, std::string* err, const
     if (err) *err += "'" + file + "' is outside the model's folder";
     return false;
   }
+  if (auto tooLarge = CheckFileSize(file, kModelLimit)) {
+    if (err) *err += "'" + file + "' " + *tooLarge;
+    return false;
+  }
   return tinygltf::ReadWholeFile(out, err, file, nullptr);
 }
 
@@ -51,10 +56,10 @@ bool SkipImage(tinygltf::Image*, int, std::string*, std::string*, int, int, cons
 }
 
 tinygltf::Model Parse(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ModelError{"the file cannot be opened"};
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (bytes.size() > kMaxFileBytes) throw ModelError{"the file is larger than a model may be"};
+  std::string error;
+  const auto text = ReadFileWithin(file, kModelLimit, error);
+  if (!text) throw ModelError{"the file " + error};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text->data());
 
   std::error_code ec;
   fs::path folder = fs::absolute(file, ec).parent_path();
@@ -65,13 +70,12 @@ tinygltf::Model Parse(const fs::path& file) {
   tinygltf::Model model;
   std::string err;
   std::string warn;
-  const auto size = static_cast<unsigned int>(bytes.size());
-  const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+  const auto size = static_cast<unsigned int>(text->size());
+  const bool binary = text->size() >= 4 && std::memcmp(bytes, "glTF", 4) == 0;
   bool ok = false;
   try {
-    ok = binary ? loader.LoadBinaryFromMemory(&model, &err, &warn, bytes.data(), size, folder.string())
-                : loader.LoadASCIIFromString(&model, &err, &warn, reinterpret_cast<const char*>(bytes.data()), size,
-                                             folder.string());
+    ok = binary ? loader.LoadBinaryFromMemory(&model, &err, &warn, bytes, size, folder.string())
+                : loader.LoadASCIIFromString(&model, &err, &warn, text->data(), size, folder.string());
   } catch (const std::exception& e) {
     err = e.what();
   }

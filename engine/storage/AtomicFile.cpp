@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -43,8 +41,16 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& file) {
   auto temporary = file;
-  temporary += ".tmp";
+  temporary += ".tmp-" + std::to_string(::getpid());
   return temporary;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp";
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec))
+    if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
 }
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
@@ -71,15 +77,6 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
   }
   SyncFolder(folder);
   return std::nullopt;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
 }
 
 std::filesystem::path DamagedPathOf(const std::filesystem::path& file) {

@@ -6,19 +6,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/FileLimit.h"
+
 namespace engine {
 
-// The sibling a write goes through; one left behind by a killed write is incomplete.
+// The sibling this process writes through, "NAME.tmp-PID", so two processes writing the same
+// file never share one. One left behind by a killed write is incomplete.
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& file);
+// Removes every temporary of `file` that killed writes left, of any process: only for a file
+// no other process writes (the data folder is locked for the run).
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
 
 // Writes a sibling, flushes it to disk, renames it over `file`, then flushes the folder so
 // the rename itself survives. The reason on failure; `file` is untouched then.
 // `mode` holds for the new file even when an old temporary was wider.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
                                                unsigned mode = 0644);
-
-// Nothing when the file cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 // A free name beside `file`, "NAME.damaged-SECONDS" (then "-1", "-2"...), so an earlier
 // damaged copy is never overwritten.

@@ -48,8 +48,12 @@ KeyFile ObscuredKey::ReadFile(const std::filesystem::path& file) {
     if (!ec) return {};
     return {KeyFileState::Unreadable, std::nullopt, ec.message()};
   }
-  auto text = ReadWholeFile(file);
-  if (!text) return {KeyFileState::Unreadable, std::nullopt, "cannot be read"};
+  // A key file is 65 bytes; a larger one is damaged, and is not read whole.
+  constexpr FileLimit kKeyFileLimit{"a key file", 4096};
+  if (auto tooLarge = CheckFileSize(file, kKeyFileLimit)) return {KeyFileState::Damaged, std::nullopt, *tooLarge};
+  std::string reason;
+  auto text = ReadFileWithin(file, kKeyFileLimit, reason);
+  if (!text) return {KeyFileState::Unreadable, std::nullopt, reason};
   auto key = FromHex(*text);
   if (!key) return {KeyFileState::Damaged, std::nullopt, "not 64 hex digits"};
   // A key file others can read gives the values away; tighten it rather than refuse it.

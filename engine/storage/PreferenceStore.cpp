@@ -19,6 +19,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kFormatVersion = 1;
+// A player's preferences are a few kilobytes.
+constexpr FileLimit kPreferenceLimit{"a preference file", 4 * kMebibyte};
 
 std::string FloatText(float value) {
   if (std::isnan(value)) return "nan";
@@ -131,12 +133,12 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 void PreferenceStore::Load() {
   std::error_code ec;
   // A temporary left by a killed write is incomplete; the last renamed file wins.
-  std::filesystem::remove(TemporaryPathOf(*file_), ec);
+  RemoveLeftoverTemporaries(*file_);
 
   if (!std::filesystem::exists(*file_, ec) && !ec) return;
 
-  std::string reason = "cannot be read";
-  if (auto text = ReadWholeFile(*file_)) {
+  std::string reason;
+  if (auto text = ReadFileWithin(*file_, kPreferenceLimit, reason)) {
     ValueMap loaded;
     auto error = ParseDocument(*text, loaded);
     if (!error) {

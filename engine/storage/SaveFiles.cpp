@@ -17,6 +17,9 @@ struct State {
   std::set<std::string, std::less<>> refused;              // damaged files that could not be moved aside
 };
 
+// The longest list the game keeps is a few hundred entries.
+constexpr FileLimit kSaveListLimit{"a save file", 4 * kMebibyte};
+
 State& Current() {
   static State state;
   return state;
@@ -31,7 +34,8 @@ std::optional<std::string> FileName(std::string_view name) {
   return std::string(name);
 }
 
-std::optional<std::string> ReadEncoded(const std::string& name) {
+// The file's bytes, nothing when there is none, or the reason it cannot be used in `problem`.
+std::optional<std::string> ReadEncoded(const std::string& name, std::string& problem) {
   State& state = Current();
   if (!state.folder) {
     auto it = state.memory.find(name);
@@ -40,10 +44,11 @@ std::optional<std::string> ReadEncoded(const std::string& name) {
   const auto file = *state.folder / name;
   std::error_code ec;
   // A temporary left by a killed write is incomplete; the last renamed file wins.
-  std::filesystem::remove(TemporaryPathOf(file), ec);
+  RemoveLeftoverTemporaries(file);
   if (!std::filesystem::exists(file, ec) && !ec) return std::nullopt;
-  // An unreadable file counts as damaged: an empty text fails to decode.
-  return ReadWholeFile(file).value_or("");
+  // An unreadable or oversized file counts as damaged.
+  auto bytes = ReadFileWithin(file, kSaveListLimit, problem);
+  return bytes ? std::move(bytes) : std::optional<std::string>("");
 }
 
 void SetAside(const std::string& name, const std::string& problem) {
@@ -79,9 +84,10 @@ template <SaveElement T>
 std::vector<T> SaveFiles::Load(std::string_view name, const std::vector<T>& defaults) {
   auto fileName = FileName(name);
   if (!fileName) return defaults;
-  auto encoded = ReadEncoded(*fileName);
+  std::string problem;
+  auto encoded = ReadEncoded(*fileName, problem);
   if (!encoded) return defaults;
-  DecodedSaveList decoded = DecodeSaveList(*encoded);
+  DecodedSaveList decoded = problem.empty() ? DecodeSaveList(*encoded) : DecodedSaveList{{}, problem};
   auto* items = decoded.list ? std::get_if<std::vector<T>>(&*decoded.list) : nullptr;
   if (!items) {
     SetAside(*fileName, decoded.list ? "a list of another element type" : decoded.problem);

@@ -2,8 +2,9 @@
 
 #include "engine/core/Report.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FileLimit.h"
 
 namespace engine {
 
@@ -23,8 +24,13 @@ Tables& State() {
 }
 
 void LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::string error;
+  const auto text = ReadFileWithin(file, {"a localisation file", 16 * kMebibyte}, error);
+  if (!text) {
+    spdlog::error("localisation file '{}' {}; it is left out", file.string(), error);
+    return;
+  }
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("language") || !doc["language"].is_string() ||
       !doc.contains("terms") || !doc["terms"].is_object()) {
     return Report().Error("localisation file '{}' is not a language table; it is left out", file.string());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/Echo.h"
 #include "game/common/PlayerPrefz.h"
 
 namespace {
@@ -50,13 +51,13 @@ bool Parse(std::string_view text, T& out, std::string& error) {
     } else if (text == "false" || text == "0") {
       out = false;
     } else {
-      error = fmt::format("'{}' is not true, false, 1 or 0", text);
+      error = fmt::format("'{}' is not true, false, 1 or 0", engine::Echo(text));
       return false;
     }
     return true;
   } else if constexpr (std::is_same_v<T, int>) {
     if (ParseNumber(text, out)) return true;
-    error = fmt::format("'{}' is not a whole number", text);
+    error = fmt::format("'{}' is not a whole number", engine::Echo(text));
     return false;
   } else if constexpr (std::is_same_v<T, float>) {
     float value = 0.f;
@@ -64,7 +65,7 @@ bool Parse(std::string_view text, T& out, std::string& error) {
       out = value;
       return true;
     }
-    error = fmt::format("'{}' is not a number", text);
+    error = fmt::format("'{}' is not a number", engine::Echo(text));
     return false;
   } else {
     static_assert(GameEnum<T>, "a session field of a type SetField cannot parse");
@@ -72,7 +73,7 @@ bool Parse(std::string_view text, T& out, std::string& error) {
       out = *member;
       return true;
     }
-    error = fmt::format("'{}' is not one of {}", text, fmt::join(NamesOf(T{}), ", "));
+    error = fmt::format("'{}' is not one of {}", engine::Echo(text), fmt::join(NamesOf(T{}), ", "));
     return false;
   }
 }
@@ -119,10 +120,10 @@ bool GameSession::SetField(std::string_view field, std::string_view value, std::
     if (setter.name != field) continue;
     std::string why;
     if (setter.set(value, why)) return true;
-    error = fmt::format("session field '{}': {}", field, why);
+    error = fmt::format("session field '{}': {}", engine::Echo(field), why);
     return false;
   }
-  error = fmt::format("there is no session field '{}'", field);
+  error = fmt::format("there is no session field '{}'", engine::Echo(field));
   return false;
 }
 

@@ -93,6 +93,17 @@ TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
   }
 }
 
+// A hostile line of megabytes makes a message a person can read.
+TEST(PlayScriptTest, AHugeBadLineIsCutInItsMessage) {
+  const std::string huge(5 << 20, 'x');
+  for (const std::string& text : {huge, "wait " + huge, "tap " + huge, "key " + huge, "quit " + huge}) {
+    std::string error;
+    EXPECT_FALSE(ParsePlayScript(text, error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+    EXPECT_NE(error.find("more bytes)"), std::string::npos) << error.substr(0, 200);
+  }
+}
+
 TEST(PlayScriptTest, AnEmptyScriptHasNoActions) { EXPECT_TRUE(Parsed("# nothing to do\n\n   \n").actions.empty()); }
 
 }  // namespace

@@ -196,6 +196,8 @@ TEST_F(SceneFileTest, RefusesBrokenFilesAndKeepsThePreviousScene) {
       {"object without a name", R"({"objects": [{"name": "House", "children": [{"tag": "Loot"}]}]})",
        "object 'House/[0]': has no \"name\""},
       {"not an object at the top", "[1, 2]", "expected an object with \"objects\", got an array"},
+      {"no objects", "{}", "has no \"objects\""},
+      {"objects not a list", R"({"objects": {"name": "House"}})", "\"objects\": expected an array, got an object"},
       {"malformed JSON", "{\"objects\": [\n  {\"name\": \"House\",, }]}",
        "not valid JSON: parse error at line 2, column 20: syntax error"},
       {"number past a double", doorFields("Door", R"({"speed": 1e999})"),

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -157,12 +158,12 @@ TEST_F(PreferenceStoreTest, CreatesMissingFolders) {
 
 TEST_F(PreferenceStoreTest, LeftoverTemporaryFromAKilledWriteIsIgnoredAndRemoved) {
   Open().SetInt("coins", 10);
-  auto temporary = folder_ / "prefs.json.tmp";
-  WriteFile(temporary, R"({"version":1,"values":{"coins":{"in)");
+  for (auto temporary : {TemporaryPathOf(folder_ / "prefs.json"), folder_ / "prefs.json.tmp-1"})
+    WriteFile(temporary, R"({"version":1,"values":{"coins":{"in)");
 
   auto store = Open();
   EXPECT_EQ(store.GetInt("coins"), 10);
-  EXPECT_FALSE(std::filesystem::exists(temporary));
+  EXPECT_TRUE(folder_.FilesStartingWith("prefs.json.tmp").empty());
   EXPECT_TRUE(log_.Errors().empty());
 }
 
@@ -202,19 +203,20 @@ TEST_P(DamagedFileTest, IsKeptAsideReportedOnceAndDefaultsAreUsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, DamagedFileTest,
-    ::testing::Values(
-        DamagedCase{"Garbage", "\x01\x02 not json at all \xff"}, DamagedCase{"Empty", ""},
-        DamagedCase{"TruncatedJson", R"({"version":1,"values":{"coins":{"int":3}},"x":)"},
-        DamagedCase{"TruncatedMidValue", R"({"version":1,"values":{"coins":{"int":3)"},
-        DamagedCase{"TopLevelArray", R"([1,2,3])"},
-        DamagedCase{"NoVersion", R"({"values":{"coins":{"int":3}}})"},
-        DamagedCase{"FutureVersion", R"({"version":2,"values":{}})"},
-        DamagedCase{"ValuesNotObject", R"({"version":1,"values":[]})"},
-        DamagedCase{"WrongValueType", R"({"version":1,"values":{"coins":{"int":"three"}}})"},
-        DamagedCase{"IntOutOfRange", R"({"version":1,"values":{"coins":{"int":4294967296}}})"},
-        DamagedCase{"TwoTypesInOneEntry",
-                    R"({"version":1,"values":{"coins":{"int":1,"float":2}}})"},
-        DamagedCase{"UnknownType", R"({"version":1,"values":{"coins":{"bool":true}}})"}),
+    ::testing::Values(DamagedCase{"Garbage", "\x01\x02 not json at all \xff"}, DamagedCase{"Empty", ""},
+                      DamagedCase{"TruncatedJson", R"({"version":1,"values":{"coins":{"int":3}},"x":)"},
+                      DamagedCase{"TruncatedMidValue", R"({"version":1,"values":{"coins":{"int":3)"},
+                      DamagedCase{"TopLevelArray", R"([1,2,3])"},
+                      DamagedCase{"NoVersion", R"({"values":{"coins":{"int":3}}})"},
+                      DamagedCase{"FutureVersion", R"({"version":2,"values":{}})"},
+                      DamagedCase{"ValuesNotObject", R"({"version":1,"values":[]})"},
+                      DamagedCase{"WrongValueType", R"({"version":1,"values":{"coins":{"int":"three"}}})"},
+                      DamagedCase{"IntOutOfRange", R"({"version":1,"values":{"coins":{"int":4294967296}}})"},
+                      DamagedCase{"TwoTypesInOneEntry", R"({"version":1,"values":{"coins":{"int":1,"float":2}}})"},
+                      DamagedCase{"UnknownType", R"({"version":1,"values":{"coins":{"bool":true}}})"},
+                      // Well formed, but far larger than preferences ever are: refused before it is read.
+                      DamagedCase{"Oversized", R"({"version":1,"values":{"pad":{"string":")" +
+                                                   std::string(5 << 20, 'x') + R"("}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, SecondDamageInTheSameSecondKeepsBothCopies) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveFiles.h"
 #include "engine/storage/SaveList.h"
 #include "tests/support/LogCapture.h"
@@ -142,9 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveFilesTest, ATemporaryLeftByAKilledWriteIsIgnoredAndRemoved) {
   ASSERT_TRUE(SaveFiles::Save("savedGame99949.gd", std::vector<int>{40}));
-  WriteFile(folder_ / "savedGame99949.gd.tmp", EncodeSaveList(std::vector<int>{9999}).substr(0, 30));
+  // Left by a killed run of another process, and by one of this one.
+  for (const char* name : {"savedGame99949.gd.tmp-1", "savedGame99949.gd.tmp"})
+    WriteFile(folder_ / name, EncodeSaveList(std::vector<int>{9999}).substr(0, 30));
   EXPECT_EQ(SaveFiles::Load<int>("savedGame99949.gd", {}), std::vector<int>{40});
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "savedGame99949.gd.tmp"));
+  EXPECT_TRUE(folder_.FilesStartingWith("savedGame99949.gd.tmp").empty());
   EXPECT_TRUE(log_.Errors().empty());
 }
 
@@ -162,11 +165,12 @@ TEST_F(SaveFilesTest, NamesOutsideTheFolderAreRefused) {
 
 TEST_F(SaveFilesTest, AFailedSaveReportsAndKeepsTheOldFile) {
   ASSERT_TRUE(SaveFiles::Save("savedGame99.gd", std::vector<bool>{true}));
-  std::filesystem::create_directory(folder_ / "savedGame99.gd.tmp");  // the write's way is blocked
-  WriteFile(folder_ / "savedGame99.gd.tmp" / "inside", "x");
+  const auto temporary = TemporaryPathOf(folder_ / "savedGame99.gd");
+  std::filesystem::create_directory(temporary);  // the write's way is blocked
+  WriteFile(temporary / "inside", "x");
   EXPECT_FALSE(SaveFiles::Save("savedGame99.gd", std::vector<bool>{false}));
   EXPECT_EQ(log_.Errors().size(), 1u);
-  std::filesystem::remove_all(folder_ / "savedGame99.gd.tmp");
+  std::filesystem::remove_all(temporary);
   EXPECT_EQ(SaveFiles::Load<bool>("savedGame99.gd", {}), std::vector<bool>{true});
 }
 

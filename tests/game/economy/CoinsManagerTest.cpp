@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EconomyTest.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/economy/CoinPriceTable.h"
 
 namespace economy_test {
@@ -211,13 +212,13 @@ TEST_F(CoinsManagerTest, AnUnlockThatCannotBeSavedTakesNoCoins) {
   SetStoredCoins(500);
   LoadMenu();
   // The save's temporary cannot be made, so the flag list cannot be written.
-  std::filesystem::create_directories(folder_ / "savedGame99.gd.tmp" / "blocked");
+  std::filesystem::create_directories(engine::TemporaryPathOf(folder_ / "savedGame99.gd") / "blocked");
   EXPECT_FALSE(Wallet().BuyIfPossible("Witch"));
   EXPECT_EQ(StoredCoins(), 500);
   EXPECT_FALSE(Store().Has(3));
   EXPECT_TRUE(CoinEvents().empty());
 
-  std::filesystem::remove_all(folder_ / "savedGame99.gd.tmp");
+  std::filesystem::remove_all(engine::TemporaryPathOf(folder_ / "savedGame99.gd"));
   EXPECT_TRUE(Wallet().BuyIfPossible("Witch"));
   Restart();
   EXPECT_TRUE(Store().Has(3));

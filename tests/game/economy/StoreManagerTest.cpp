@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EconomyTest.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace economy_test {
@@ -190,7 +191,7 @@ TEST_F(StoreManagerTest, ShortcutsOpenOnlyForAProductKnownToBeLocked) {
 
 TEST_F(StoreManagerTest, AFlagThatCannotBeSavedIsNotSet) {
   LoadMenu();
-  std::filesystem::create_directories(folder_ / "savedGame99.gd.tmp" / "blocked");
+  std::filesystem::create_directories(engine::TemporaryPathOf(folder_ / "savedGame99.gd") / "blocked");
   EXPECT_FALSE(Store().demon());
   EXPECT_FALSE(Store().Has(6));
   EXPECT_FALSE(Store().map(kProductFlagCount));
