@@ -67,6 +67,10 @@ int RunGame(const LaunchOptions& options) {
     return Fail("cannot write the event log " + options.logFile.string());
 
   std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
+  // Held for the whole run, before any store of the folder is opened.
+  std::string lockError;
+  const auto dataLock = engine::DataFolderLock::Take(dataDir, lockError);
+  if (!dataLock) return Fail(lockError);
   engine::PreferenceStore preferences(dataDir / kPreferencesFile);
   preferences.SetChangeObserver([](std::string_view key, const std::string& value) {
     engine::EventLog::Write("pref", {{"key", key}, {"value", value}});

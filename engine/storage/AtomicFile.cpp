@@ -30,7 +30,17 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+FileStepObserver& StepObserver() {
+  static FileStepObserver observer = nullptr;
+  return observer;
+}
+
+void Step(const char* step, const std::filesystem::path& file) {
+  if (FileStepObserver observer = StepObserver()) observer(step, file);
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
+  Step("sync folder", folder);
   int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd < 0) return;
   ::fsync(folderFd);
@@ -62,13 +72,18 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
     if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
   }
   auto temporary = TemporaryPathOf(file);
+  Step("open", temporary);
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return Failure("cannot open", temporary);
   std::optional<std::string> error;
   // O_CREAT keeps the mode of a temporary that a killed write left behind.
   if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) error = Failure("cannot set the mode of", temporary);
-  if (!error && (!WriteAll(fd, data) || ::fsync(fd) != 0)) error = Failure("cannot write", temporary);
+  if (!error) Step("write", temporary);
+  if (!error && !WriteAll(fd, data)) error = Failure("cannot write", temporary);
+  if (!error) Step("sync", temporary);
+  if (!error && ::fsync(fd) != 0) error = Failure("cannot write", temporary);
   if (::close(fd) != 0 && !error) error = Failure("cannot close", temporary);
+  if (!error) Step("rename", file);
   if (!error && ::rename(temporary.c_str(), file.c_str()) != 0)
     error = Failure("cannot rename over the old file", temporary);
   if (error) {
@@ -78,6 +93,15 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file
   SyncFolder(folder);
   return std::nullopt;
 }
+
+std::optional<std::string> RemoveFileDurably(const std::filesystem::path& file) {
+  Step("remove", file);
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) return Failure("cannot remove", file);
+  SyncFolder(file.parent_path());
+  return std::nullopt;
+}
+
+void ObserveFileSteps(FileStepObserver observer) { StepObserver() = observer; }
 
 std::filesystem::path DamagedPathOf(const std::filesystem::path& file) {
   auto seconds = std::chrono::duration_cast<std::chrono::seconds>(

@@ -23,6 +23,15 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& file);
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
                                                unsigned mode = 0644);
 
+// Removes `file` and flushes its folder, so the removal survives a crash. The reason on failure.
+std::optional<std::string> RemoveFileDurably(const std::filesystem::path& file);
+
+// Each step of a write or removal that a crash could interrupt ("open", "write", "sync",
+// "rename", "sync folder", "remove") is announced here before it is taken, so the kill tests
+// can stop a process at exactly that step. None by default.
+using FileStepObserver = void (*)(const char* step, const std::filesystem::path& file);
+void ObserveFileSteps(FileStepObserver observer);
+
 // A free name beside `file`, "NAME.damaged-SECONDS" (then "-1", "-2"...), so an earlier
 // damaged copy is never overwritten.
 std::filesystem::path DamagedPathOf(const std::filesystem::path& file);

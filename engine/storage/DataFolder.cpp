@@ -1,11 +1,16 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/core/Report.h"
-
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+
+#include "engine/core/Report.h"
+#include "engine/storage/StoreCommit.h"
 
 namespace engine {
 
@@ -31,6 +36,36 @@ std::filesystem::path DefaultDataFolder() {
     return "horror-data";
   }
   return home / ".local" / "share" / "horror";
+}
+
+std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot make the data folder " + folder.string() + ": " + ec.message();
+    return std::nullopt;
+  }
+  const auto file = folder / kLockFile;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot open " + file.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd);
+    error = why == EWOULDBLOCK
+                ? "the data folder " + folder.string() +
+                      " is in use by another run of the game; close it, or give this one another --data-dir"
+                : "cannot lock " + file.string() + ": " + std::strerror(why);
+    return std::nullopt;
+  }
+  RecoverCommit(folder);
+  return DataFolderLock(fd);
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
 }
 
 }  // namespace engine

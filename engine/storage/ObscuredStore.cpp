@@ -8,6 +8,7 @@
 
 #include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/StorageFault.h"
 
 namespace engine {
 
@@ -76,9 +77,10 @@ void SetAsideValues(const std::filesystem::path& valuesFile, const char* why) {
   if (!std::filesystem::exists(valuesFile, ec)) return;
   std::string error;
   if (auto aside = MoveAside(valuesFile, error))
-    Report("obscured store").Error("{}; kept the values sealed under it as {}", why, aside->string());
+    ReportStorageFault({"obscured store", "sealed under a lost key", valuesFile, why, "kept it as " + aside->string()});
   else
-    Report("obscured store").Error("{}; the values sealed under it stay in {} ({})", why, valuesFile.string(), error);
+    ReportStorageFault({"obscured store", "sealed under a lost key", valuesFile, std::string(why) + ", and " + error,
+                        "it stays where it is"});
 }
 
 std::optional<ObscuredKey> KeyOfFolder(const std::filesystem::path& folder) {
@@ -89,18 +91,17 @@ std::optional<ObscuredKey> KeyOfFolder(const std::filesystem::path& folder) {
     case KeyFileState::Loaded:
       return read.key;
     case KeyFileState::Unreadable:
-      return Report("obscured store")
-          .Fail(std::nullopt, "the key file {} {}; keeping values in memory only", keyFile.string(), read.reason);
+      ReportStorageFault({"obscured store", "unreadable", keyFile, read.reason, "keeping values in memory only"});
+      return std::nullopt;
     case KeyFileState::Damaged: {
       std::string error;
       auto aside = MoveAside(keyFile, error);
       if (!aside) {
-        return Report("obscured store")
-            .Fail(std::nullopt, "the key file {} is damaged ({}) and {}; keeping values in memory only",
-                  keyFile.string(), read.reason, error);
+        ReportStorageFault(
+            {"obscured store", "damaged", keyFile, read.reason + ", and " + error, "keeping values in memory only"});
+        return std::nullopt;
       }
-      Report("obscured store")
-          .Error("the key file {} is damaged ({}); kept it as {}", keyFile.string(), read.reason, aside->string());
+      ReportStorageFault({"obscured store", "damaged", keyFile, read.reason, "kept it as " + aside->string()});
       SetAsideValues(valuesFile, "the key file was damaged");
       break;
     }
@@ -110,8 +111,8 @@ std::optional<ObscuredKey> KeyOfFolder(const std::filesystem::path& folder) {
   }
   ObscuredKey key = ObscuredKey::Random();
   if (auto error = key.WriteFile(keyFile)) {
-    return Report("obscured store")
-        .Fail(std::nullopt, "cannot keep a new key ({}); keeping values in memory only", *error);
+    ReportStorageFault({"obscured store", "unwritable", keyFile, *error, "keeping values in memory only"});
+    return std::nullopt;
   }
   return key;
 }
@@ -154,7 +155,9 @@ std::optional<ObscuredStore::Value> ObscuredStore::Unseal(std::string_view key) 
     }
   }
   if (!value && reported_.emplace(key).second)
-    Report("obscured store").Error("the value of '{}' does not open (damaged or altered); reading it as missing", key);
+    ReportStorageFault({"obscured store", "damaged", values_.File().value_or(kValuesFile),
+                        fmt::format("the value of '{}' does not open: altered, or sealed under another key", key),
+                        "reading it as missing"});
   return value;
 }
 

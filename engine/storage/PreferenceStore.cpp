@@ -11,6 +11,8 @@
 
 #include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/StorageFault.h"
+#include "engine/storage/StoreCommit.h"
 
 namespace engine {
 
@@ -152,20 +154,20 @@ void PreferenceStore::Load() {
   auto aside = MoveAside(*file_, moveError);
   if (!aside) {
     // Saving now would overwrite the only copy of the player's data.
-    Report("preferences")
-        .Error("{} is damaged ({}) and {}; keeping preferences in memory only", file_->string(), reason, moveError);
+    ReportStorageFault(
+        {"preferences", "damaged", *file_, reason + ", and " + moveError, "keeping preferences in memory only"});
     file_.reset();
     return;
   }
-  Report("preferences")
-      .Error("{} is damaged ({}); kept it as {} and started with defaults", file_->string(), reason, aside->string());
+  ReportStorageFault(
+      {"preferences", "damaged", *file_, reason, "kept it as " + aside->string() + " and started with defaults"});
 }
 
 bool PreferenceStore::Save() {
   if (!file_) return true;
-  auto error = WriteFileAtomically(*file_, Serialize(values_));
+  auto error = WriteStoreFile(*file_, Serialize(values_));
   if (error) {
-    if (!saveFailing_) Report("preferences").Error("saving failed, values kept in memory: {}", *error);
+    if (!saveFailing_) ReportStorageFault({"preferences", "unwritable", *file_, *error, "values kept in memory"});
     saveFailing_ = true;
     return false;
   }

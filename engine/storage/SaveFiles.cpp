@@ -6,6 +6,8 @@
 #include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveList.h"
+#include "engine/storage/StorageFault.h"
+#include "engine/storage/StoreCommit.h"
 
 namespace engine {
 
@@ -61,11 +63,12 @@ void SetAside(const std::string& name, const std::string& problem) {
   const auto file = *state.folder / name;
   std::string error;
   if (auto aside = MoveAside(file, error)) {
-    return Report("save files")
-        .Error("{} is damaged ({}); kept it as {} and used the defaults", file.string(), problem, aside->string());
+    ReportStorageFault(
+        {"save files", "damaged", file, problem, "kept it as " + aside->string() + " and used the defaults"});
+    return;
   }
-  Report("save files")
-      .Error("{} is damaged ({}) and {}; using the defaults and never writing over it", file.string(), problem, error);
+  ReportStorageFault(
+      {"save files", "damaged", file, problem + ", and " + error, "using the defaults and never writing over it"});
   state.refused.insert(name);
 }
 
@@ -104,15 +107,18 @@ bool SaveFiles::Save(std::string_view name, const std::vector<T>& list) {
   if (!fileName) return false;
   State& state = Current();
   if (state.refused.contains(*fileName)) {
-    return Report("save files").Fail(false, "not saving {}: its damaged copy could not be moved aside", *fileName);
+    ReportStorageFault({"save files", "damaged", state.folder.value_or("") / *fileName, "it could not be moved aside",
+                        "not saving over it"});
+    return false;
   }
   std::string encoded = EncodeSaveList(SaveList(list));
   if (!state.folder) {
     state.memory[*fileName] = std::move(encoded);
     return true;
   }
-  if (auto error = WriteFileAtomically(*state.folder / *fileName, encoded)) {
-    return Report("save files").Fail(false, "saving {} failed: {}", *fileName, *error);
+  if (auto error = WriteStoreFile(*state.folder / *fileName, std::move(encoded))) {
+    ReportStorageFault({"save files", "unwritable", *state.folder / *fileName, *error, "the list is kept in memory"});
+    return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/storage/ObscuredPrefs.h"
+#include "engine/storage/StoreCommit.h"
 #include "game/common/Messenger.h"
 #include "game/economy/CoinPriceTable.h"
 #include "game/economy/CustomEvents.h"
@@ -71,6 +72,7 @@ bool CoinsManager::BuyIfPossible(std::string_view id) {
   if (!row) return false;
   coins = StoredCoins();
   if (coins < row->price) return false;
+  const engine::StoreCommit purchase;  // the unlock and the coins reach the files as one
   if (!UnlockForPurchase(*row)) return false;
   return BuyProduct(row->price);
 }
@@ -83,10 +85,7 @@ bool CoinsManager::UnlockForPurchase(const CoinPrice& row) {
     spdlog::info("coins: {} is owned already; {} coins not taken", row.id, row.price);
     return false;
   }
-  // The flag list is saved before any coin is taken; a save that fails takes none.
   if (store) return store->map(*row.flag);
-  // The unlock and the balance share the obscured store's file and the unlock goes in first,
-  // so no saved state has the coins taken without it.
   values->UnlockProduct(std::string(row.id));
   return true;
 }

@@ -34,10 +34,9 @@ class CoinsManager : public CustomSingleton<CoinsManager> {
   // Spends `price` if the stored balance covers it; false (nothing spent) otherwise or for a
   // negative price.
   bool BuyProduct(int price);
-  // Buys the product of the coin price table: unlocks it (and makes the unlock last) first,
-  // then takes the coins, so a failure between the two never takes coins for nothing. False
-  // for an unknown id, a balance below the price, a product already owned or an unlock that
-  // could not be kept.
+  // Buys the product of the coin price table: the unlock and the coins reach the data folder
+  // as one commit, so no saved state has one without the other. False for an unknown id, a
+  // balance below the price or a product already owned.
   bool BuyIfPossible(std::string_view id);
 
   // Adds to the stored balance (up to the largest int) and sends the "Coins" event, without

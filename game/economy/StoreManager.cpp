@@ -6,6 +6,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/storage/StoreCommit.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/economy/CoinPriceTable.h"
@@ -79,6 +80,8 @@ bool StoreManager::IsOpen() const { return storeCanvas && storeCanvas->ActiveSel
 void StoreManager::BuyWithCoins(const std::string& id) {
   const std::string product = id == "hospital" ? "tovis.hospital" : id;
   CoinsManager* wallet = CoinsManager::Instance();
+  // The coins, the flag and what the unlock message stores land as one.
+  const engine::StoreCommit purchase;
   if (wallet && wallet->BuyIfPossible(product)) Messenger::Post(Messages::PRODUCT_UNLOCKED, product);
 }
 
@@ -87,6 +90,7 @@ void StoreManager::SetProductAsPurchased(const std::string& id) {
 }
 
 void StoreManager::UpdatePurchases() {
+  const engine::StoreCommit unlocks;
   EnsureLoaded();
   if (EncryptedValuesManager* values = EncryptedValuesManager::Instance()) values->StoreSessionUnlocks();
   ApplyFlagRules();

@@ -10,12 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoreCommit.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
+#include "game/escape/EscapeRewards.h"
 #include "game/frontend/MyScenes.h"
 #include "game/localization/ScriptLocalization.h"
 #include "game/match/ScreenFader.h"
-#include "game/escape/EscapeRewards.h"
 #include "game/objective/MoneyBagsManager.h"
 
 namespace {
@@ -114,8 +115,11 @@ void ExitDoor::Escape() {
 
 engine::Routine ExitDoor::LeaveLevel() {
   const EscapeSummary escape = EscapeSummary::OfSession();
-  if (YESOPENCAR) StoreFlags(VehicleUnlockKeys(escape));
-  StoreFlags(EscapeTaskKeys(escape));
+  {
+    const engine::StoreCommit escapeKeys;  // closed before the first wait: it must not span frames
+    if (YESOPENCAR) StoreFlags(VehicleUnlockKeys(escape));
+    StoreFlags(EscapeTaskKeys(escape));
+  }
   co_await engine::WaitForSeconds(kFadeDelay);
   if (ScreenFader* fader = ScreenFader::Instance()) fader->fadeIn = false;
   co_await engine::WaitForSeconds(kFadeHold);

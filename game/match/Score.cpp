@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoreCommit.h"
 #include "game/common/GameConfig.h"
 #include "game/common/GameSession.h"
 #include "game/economy/AdsManager.h"
@@ -110,6 +111,9 @@ void Score::Awake() {
 }
 
 void Score::Start() {
+  // The coins, the day mark, the bag count, the tasks, the best time and the hospital unlock of
+  // a win reach the data folder as one: a kill while they are written loses or doubles nothing.
+  const engine::StoreCommit payment;
   paid_ = PlayedMatch::ClaimPayment();
   if (!paid_) spdlog::info("win screen: this match was paid already; nothing is paid again");
   const Level played = GameSession::level;

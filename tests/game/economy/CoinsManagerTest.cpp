@@ -186,8 +186,8 @@ TEST_F(CoinsManagerTest, AProductOwnedAlreadyIsNotPaidTwice) {
 }
 
 TEST_F(CoinsManagerTest, NoSavedStateEverHasTheCoinsTakenWithoutTheUnlock) {
-  // Each COINS message follows the stored spend: what is on disk at that moment is what a
-  // crash right after the spend would leave.
+  // Each COINS message follows the spend: what is on disk at that moment is what a crash right
+  // after the spend would leave. Once the purchase is done, the disk has both.
   class CrashProbe : public engine::Component {
    public:
     void Awake() override { Messenger::AddObserver<&CrashProbe::OnCoins>(Messages::COINS, this); }
@@ -200,29 +200,35 @@ TEST_F(CoinsManagerTest, NoSavedStateEverHasTheCoinsTakenWithoutTheUnlock) {
   auto& probe = engine::GameObject::Create("Probe").AddComponent<CrashProbe>();
   probe.probe = [this] {
     auto disk = OnDisk();
-    return disk.GetInt("COINS") == 300 && disk.GetInt("ENEMY_CHARLIE") == 1;
+    return disk.GetInt("COINS") == 600 || disk.GetInt("ENEMY_CHARLIE") == 1;
   };
   ASSERT_TRUE(Wallet().BuyIfPossible("charlie"));
-  probe.probe = [this] { return OnDisk().GetInt("COINS") == 0 && FlagsOnDisk()[3]; };
+  EXPECT_EQ(OnDisk().GetInt("COINS"), 300);
+  EXPECT_EQ(OnDisk().GetInt("ENEMY_CHARLIE"), 1);
+  probe.probe = [this] { return OnDisk().GetInt("COINS") == 300 || FlagsOnDisk()[3]; };
   ASSERT_TRUE(Wallet().BuyIfPossible("Witch"));
+  EXPECT_EQ(OnDisk().GetInt("COINS"), 0);
+  EXPECT_TRUE(FlagsOnDisk()[3]);
   EXPECT_EQ(probe.seen, (std::vector<bool>{true, true}));
 }
 
-TEST_F(CoinsManagerTest, AnUnlockThatCannotBeSavedTakesNoCoins) {
+TEST_F(CoinsManagerTest, APurchaseWhoseFlagCannotBeWrittenIsKeptWholeForTheNextStart) {
   SetStoredCoins(500);
   LoadMenu();
-  // The save's temporary cannot be made, so the flag list cannot be written.
-  std::filesystem::create_directories(engine::TemporaryPathOf(folder_ / "savedGame99.gd") / "blocked");
-  EXPECT_FALSE(Wallet().BuyIfPossible("Witch"));
-  EXPECT_EQ(StoredCoins(), 500);
-  EXPECT_FALSE(Store().Has(3));
-  EXPECT_TRUE(CoinEvents().empty());
-
-  std::filesystem::remove_all(engine::TemporaryPathOf(folder_ / "savedGame99.gd"));
+  // The save's temporary cannot be made, so the flag list cannot be written: the coins' file
+  // is, and the purchase's journal stays, so the next start finishes it.
+  const auto blocked = engine::TemporaryPathOf(folder_ / "savedGame99.gd");
+  std::filesystem::create_directories(blocked / "blocked");
   EXPECT_TRUE(Wallet().BuyIfPossible("Witch"));
+  EXPECT_EQ(StoredCoins(), 200);
+  EXPECT_TRUE(Store().Has(3));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / engine::StoreCommit::kJournalFile));
+
+  std::filesystem::remove_all(blocked);
   Restart();
   EXPECT_TRUE(Store().Has(3));
   EXPECT_EQ(StoredCoins(), 200);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / engine::StoreCommit::kJournalFile));
 }
 
 }  // namespace

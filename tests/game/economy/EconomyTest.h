@@ -18,6 +18,7 @@
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/ObscuredStore.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/storage/StoreCommit.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/economy/CoinsManager.h"
@@ -78,6 +79,7 @@ class EconomyTest : public common_test::CommonTest {
     GameSession::ResetForTests();
     Messenger::Cleanup();
     if (!inMemory_) {
+      engine::RecoverCommit(folder_.Path());  // as the start-up does, before any store opens
       engine::SaveFiles::Bind(folder_.Path());
       OpenStores();
     }
