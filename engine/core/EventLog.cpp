@@ -47,6 +47,9 @@ void EventLog::Write(std::string_view kind, nlohmann::json fields) {
   Stream().flush();
 }
 
-void EventLog::Error(std::string_view what) { Write("error", {{"what", what}}); }
+void EventLog::Error(std::string_view what, nlohmann::json details) {
+  details["what"] = what;
+  Write("error", std::move(details));
+}
 
 }  // namespace engine

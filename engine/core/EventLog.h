@@ -15,7 +15,8 @@ class EventLog {
   static void Close();
   static bool IsOpen();
   static void Write(std::string_view kind, nlohmann::json fields = nlohmann::json::object());
-  static void Error(std::string_view what);
+  // `details` add fields of their own to the line, e.g. the file of a storage fault.
+  static void Error(std::string_view what, nlohmann::json details = nlohmann::json::object());
 };
 
 }  // namespace engine

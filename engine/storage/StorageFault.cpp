@@ -13,8 +13,7 @@ void ReportStorageFault(const StorageFault& fault) {
                            : fmt::format("{}: {}: {} ({}); {}", fault.store, fault.file.string(), fault.fault,
                                          fault.reason, fault.action);
   spdlog::error("{}", what);
-  EventLog::Write("error",
-                  {{"what", what}, {"fault", fault.fault}, {"file", fault.file.string()}, {"action", fault.action}});
+  EventLog::Error(what, {{"fault", fault.fault}, {"file", fault.file.string()}, {"action", fault.action}});
 }
 
 }  // namespace engine
