@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
-#include <cmath>
+
+#include "engine/core/Echo.h"
 
 namespace {
 
@@ -12,6 +15,15 @@ std::optional<T> ParseNumber(const std::string& text) {
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+// The seconds a flag takes. A step below the least is 0 as a float frame step, and the run
+// would never end; one above the most is no frame at all.
+struct SecondsRange {
+  double min = 0;
+  double max = 0;
+};
+constexpr SecondsRange kStepRange{1e-4, 1};
+constexpr SecondsRange kSecondsRange{0, 1e7};
 
 // The flags that take a file or folder.
 std::filesystem::path* PathFlag(LaunchOptions& options, const std::string& flag) {
@@ -30,7 +42,7 @@ const char* UsageText() {
          "  --scene NAME         the first scene (default: MenuLoader, the start-up scene)\n"
          "  --seconds S          stop after S seconds of game time (in a window: of play time,\n"
          "                       pauses included)\n"
-         "  --step S             frame step of a headless run in seconds (default 1/60)\n"
+         "  --step S             frame step of a headless run in seconds, 0.0001 to 1 (default 1/60)\n"
          "  --seed N             seed of the random source, so a run repeats\n"
          "  --set FIELD=VALUE    set a session value before the first scene (repeatable)\n"
          "  --data-dir DIR       the player's data folder (preferences and saves)\n"
@@ -73,7 +85,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
       if (!v) return std::nullopt;
       auto outcome = engine::ParseAdOutcome(*v);
       if (!outcome) {
-        error = "--ads takes watched, skipped, none or fail, not '" + *v + "'";
+        error = "--ads takes watched, skipped, none or fail, not '" + engine::Echo(*v) + "'";
         return std::nullopt;
       }
       options.ads = *outcome;
@@ -87,9 +99,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
       auto v = value();
       if (!v) return std::nullopt;
       auto number = ParseNumber<double>(*v);
-      if (!number || !std::isfinite(*number) || *number < 0 || (flag == "--step" && *number <= 0)) {
-        error = flag + " takes a " + (flag == "--step" ? "positive" : "non-negative") + " number of seconds, not '" +
-                *v + "'";
+      const SecondsRange range = flag == "--step" ? kStepRange : kSecondsRange;
+      if (!number || !(*number >= range.min && *number <= range.max)) {
+        error = fmt::format("{} takes a number of seconds from {} to {}, not '{}'", flag, range.min, range.max,
+                            engine::Echo(*v));
         return std::nullopt;
       }
       if (flag == "--seconds") {
@@ -102,7 +115,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
       if (!v) return std::nullopt;
       auto number = ParseNumber<uint64_t>(*v);
       if (!number) {
-        error = "--seed takes a whole number, not '" + *v + "'";
+        error = "--seed takes a whole number, not '" + engine::Echo(*v) + "'";
         return std::nullopt;
       }
       options.seed = *number;
@@ -111,7 +124,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
       if (!v) return std::nullopt;
       auto eq = v->find('=');
       if (eq == std::string::npos || eq == 0) {
-        error = "--set takes FIELD=VALUE, not '" + *v + "'";
+        error = "--set takes FIELD=VALUE, not '" + engine::Echo(*v) + "'";
         return std::nullopt;
       }
       options.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
@@ -120,7 +133,7 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
       if (!v) return std::nullopt;
       *path = *v;
     } else {
-      error = "unknown argument '" + flag + "'";
+      error = "unknown argument '" + engine::Echo(flag) + "'";
       return std::nullopt;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -96,6 +97,37 @@ struct FieldSetter {
 constexpr auto kFields = std::to_array<FieldSetter>({HORROR_GAME_SESSION_FIELDS(HORROR_GAME_SESSION_SETTER)});
 #undef HORROR_GAME_SESSION_SETTER
 
+// Numbers that feed payments, timings and volumes: past these they are a mistake or an attack
+// (a Halloween multiplier of 357913941 would overflow the coins of a win).
+struct FieldRange {
+  std::string_view name;
+  double min = 0;
+  double max = 0;
+};
+constexpr std::array<FieldRange, 10> kRanges{{
+    {"bagsCollected", 0, 10000},
+    {"halloweenMultiplier", 1, 100},
+    {"tovisCollected", 0, 10000},
+    {"playCounter", 0, 1e9},
+    {"lastWinDay", 0, 99999999},  // a date code, 2026101 for day 101 of 2026
+    {"musicVolume", 0, 1},
+    {"newsound", 0, 1},
+    {"sensitivity", 0, 100},
+    {"brightness", -10, 10},
+    {"gameDuration", 0, 1e6},
+}};
+
+// Why a number is refused for `field`; nothing when it is in range or not a number (the field's
+// own parser says what is wrong then).
+std::optional<std::string> OutOfRange(std::string_view field, std::string_view text) {
+  const auto range = std::find_if(kRanges.begin(), kRanges.end(), [&](const FieldRange& r) { return r.name == field; });
+  double value = 0;
+  if (range == kRanges.end() || !ParseNumber(text, value) || !std::isfinite(value) ||
+      (value >= range->min && value <= range->max))
+    return std::nullopt;
+  return fmt::format("{} is outside {} to {}", engine::Echo(text), range->min, range->max);
+}
+
 bool CachedBool(std::optional<bool>& cache, std::string_view key) {
   if (!cache) cache = PlayerPrefz::GetBool(key, false);
   return *cache;
@@ -119,7 +151,11 @@ bool GameSession::SetField(std::string_view field, std::string_view value, std::
   for (const FieldSetter& setter : kFields) {
     if (setter.name != field) continue;
     std::string why;
-    if (setter.set(value, why)) return true;
+    if (auto outside = OutOfRange(field, value)) {
+      why = *outside;
+    } else if (setter.set(value, why)) {
+      return true;
+    }
     error = fmt::format("session field '{}': {}", engine::Echo(field), why);
     return false;
   }

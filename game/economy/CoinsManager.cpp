@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/storage/ObscuredPrefs.h"
@@ -26,17 +27,26 @@ int CoinsManager::StoredCoins() {
   return 0;
 }
 
+namespace {
+
+int Clamped(int64_t coins) { return static_cast<int>(std::clamp<int64_t>(coins, 0, std::numeric_limits<int>::max())); }
+
+}  // namespace
+
+int CoinsManager::Times(int coins, int factor) { return Clamped(int64_t{coins} * factor); }
+int CoinsManager::Plus(int coins, int more) { return Clamped(int64_t{coins} + more); }
+
 int CoinsManager::EarnStoredCoins(int amount) {
   const int stored = StoredCoins();
   if (amount <= 0) {
     if (amount < 0) spdlog::error("coins: refused to earn a negative amount ({})", amount);
     return stored;
   }
-  const int added = std::min(amount, std::numeric_limits<int>::max() - stored);
-  if (added == 0) return stored;
-  engine::ObscuredPrefs::SetInt(kCoinsKey, stored + added);
-  CustomEvents::SendEvent("Coins", "Earned", added);
-  return stored + added;
+  const int balance = Plus(stored, amount);
+  if (balance == stored) return stored;
+  engine::ObscuredPrefs::SetInt(kCoinsKey, balance);
+  CustomEvents::SendEvent("Coins", "Earned", balance - stored);
+  return balance;
 }
 
 void CoinsManager::Awake() { coins = StoredCoins(); }

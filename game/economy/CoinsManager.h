@@ -44,6 +44,10 @@ class CoinsManager : public CustomSingleton<CoinsManager> {
   static int EarnStoredCoins(int amount);
   // The stored balance; 0 when there is none.
   static int StoredCoins();
+  // `coins` times `factor`, or their sum, kept within 0 and the largest int, so no amount
+  // overflows on its way to the wallet.
+  static int Times(int coins, int factor);
+  static int Plus(int coins, int more);
 
  private:
   void Earn(int amount);

@@ -2,8 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <fmt/format.h>
@@ -149,7 +151,9 @@ void Score::Start() {
 void Score::CountBags() {
   const int stored = engine::PlayerPrefs::HasKey(kBagsCollectedKey) ? engine::PlayerPrefs::GetInt(kBagsCollectedKey)
                                                                      : bagsCollectedStart;
-  engine::PlayerPrefs::SetInt(kBagsCollectedKey, stored + GameConfig::GetBagsToCollect(GameSession::difficulty));
+  // A stored count near the largest int (a hostile file) stops there instead of overflowing.
+  const int64_t counted = int64_t{stored} + GameConfig::GetBagsToCollect(GameSession::difficulty);
+  engine::PlayerPrefs::SetInt(kBagsCollectedKey, static_cast<int>(std::min<int64_t>(counted, INT32_MAX)));
 }
 
 void Score::StoreTasks() const {
@@ -193,12 +197,13 @@ void Score::ShowEndless() {
 int Score::BaseCoins(Enemy enemy, Mode mode, Difficulty difficulty, int bagsCollected, int halloweenMultiplier) {
   if (enemy != Enemy::Sandbox && mode == Mode::ENDLESS) return bagsCollected / 2;
   const int bags = GameConfig::GetBagsToCollect(difficulty);
-  if (enemy != Enemy::Sandbox && mode == Mode::HALLOWEEN) return bags * halloweenMultiplier;
+  if (enemy != Enemy::Sandbox && mode == Mode::HALLOWEEN) return CoinsManager::Times(bags, halloweenMultiplier);
   return bags;
 }
 
 int Score::Pay(int base) {
-  const int earned = GameSession::enemy == Enemy::Sandbox ? base / 2 : IsTheFirstWinOfTheDay() * base;
+  const int earned =
+      GameSession::enemy == Enemy::Sandbox ? base / 2 : CoinsManager::Times(base, IsTheFirstWinOfTheDay());
   CoinsManager::EarnStoredCoins(earned);
   SetShown(doubleYourScore, AdsManager::Instance() && AdsManager::Instance()->IsRewardedAdAvailable());
   return earned;
@@ -271,5 +276,6 @@ void Score::OnDoubleCoinsVideo(bool watched) {
   }
   if (!paid_) return;
   balance_ = CoinsManager::EarnStoredCoins(coinsEarned_);
-  if (ProgressBar* bar = ProgressBar::Instance()) bar->UpdateProgressBar(2 * coinsEarned_, balance_, true);
+  if (ProgressBar* bar = ProgressBar::Instance())
+    bar->UpdateProgressBar(CoinsManager::Times(coinsEarned_, 2), balance_, true);
 }

@@ -47,9 +47,15 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
   const Case cases[] = {
       {{"--scene"}, "--scene needs a value"},
       {{"--seconds", "soon"}, "'soon'"},
-      {{"--seconds", "-1"}, "non-negative"},
-      {{"--step", "0"}, "positive"},
+      {{"--seconds", "-1"}, "--seconds takes a number of seconds from 0 to 10000000, not '-1'"},
+      {{"--step", "0"}, "--step takes a number of seconds from 0.0001 to 1, not '0'"},
+      // Positive, but 0 as a float frame step: the run would never end.
+      {{"--step", "1e-50"}, "--step takes a number of seconds from 0.0001 to 1, not '1e-50'"},
+      {{"--step", "1e-30"}, "from 0.0001 to 1"},
+      {{"--step", "2"}, "from 0.0001 to 1"},
+      {{"--step", "nan"}, "from 0.0001 to 1"},
       {{"--seconds", "inf"}, "'inf'"},
+      {{"--seconds", "1e300"}, "from 0 to 10000000"},
       {{"--seed", "-3"}, "whole number"},
       {{"--set", "difficulty"}, "FIELD=VALUE"},
       {{"--set", "=Casual"}, "FIELD=VALUE"},

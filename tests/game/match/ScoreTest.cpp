@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/services/Advertising.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -47,6 +49,24 @@ TEST_F(ScoreTest, TheCoinsOfAWin) {
     EXPECT_EQ(Coins(), 5 + c.coins);
     if (c.coins == 0) EXPECT_FALSE(win.doubleCoins->ActiveSelf());
   }
+}
+
+// A multiplier or a stored balance from a hostile file: the coins stop at the largest int.
+TEST_F(ScoreTest, CoinsSaturateInsteadOfOverflowing) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  GameSession::hospitalUnlocked = true;
+  StartMatch(Level2::Mansion, Enemy::Charlie, Mode::HALLOWEEN, Difficulty::Easy);
+  GameSession::halloweenMultiplier = 357913941;  // 12 bags times it passes the largest int
+  SetCoins(5);
+  EXPECT_EQ(OpenWin().score->CoinsEarned(), kMost);
+  EXPECT_EQ(Coins(), kMost);
+
+  StartMatch(Level2::Mansion, Enemy::Krasue, Mode::STANDARD, Difficulty::Normal);
+  engine::PlayerPrefs::SetInt("BagsCollected", kMost - 3);
+  SetCoins(kMost - 10);
+  EXPECT_EQ(OpenWin().score->CoinsEarned(), 20);
+  EXPECT_EQ(Coins(), kMost);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("BagsCollected"), kMost);
 }
 
 TEST_F(ScoreTest, TheDailyDoublingComparesTheWholeDate) {
