@@ -9,7 +9,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Report.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/StorageFault.h"
 #include "engine/storage/StoreCommit.h"
