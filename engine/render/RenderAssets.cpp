@@ -107,10 +107,11 @@ std::unique_ptr<ShaderInfo> ReadShader(std::string_view name) {
   auto root = ReadJsonFile(file);
   if (!root) return nullptr;
   JsonFields f(*root, file.string());
-  f.WarnUnknownKeys({"renderQueue", "subShaders"});
+  f.WarnUnknownKeys({"renderQueue", "alphaScale", "subShaders"});
   auto info = std::make_unique<ShaderInfo>();
   info->name = std::string(name);
   info->renderQueue = f.Integer("renderQueue").value_or(info->renderQueue);
+  info->alphaScale = f.String("alphaScale").value_or("");
   if (const json* subShaders = f.Array("subShaders")) {
     for (size_t i = 0; i < subShaders->size(); ++i) {
       JsonFields sub((*subShaders)[i], fmt::format("{}: sub-shader {}", file.string(), i));

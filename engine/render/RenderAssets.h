@@ -8,7 +8,9 @@
 //      "floats": {"_Cutout": 0.5}, "colors": {"_Tint": [1, 0, 0, 1]},
 //      "vectors": {"_Dir": [0, 1, 0, 0]}, "textures": {"_Ramp": "ramp"}}
 //   CONTENT/shaders/NAME.json   (NAME may hold '/', as in "Horror/Wall")
-//     {"renderQueue": 2000, "subShaders": [{"tags": {"RenderType": "Opaque"}}, ...]}
+//     {"renderQueue": 2000, "alphaScale": "_Fade", "subShaders": [{"tags": {"RenderType": "Opaque"}}, ...]}
+//     "alphaScale" names a float (of the material, the renderer's block or the globals, 1 when
+//     unset) that the drawn alpha is multiplied by, so one global value can fade many materials.
 //   CONTENT/models/NAME.gltf or NAME.glb, also in the generated content folders (see ModelMesh.h)
 //
 // A shader needs a file only where its tags matter (replacement rendering, render queues).
@@ -31,6 +33,7 @@ struct ShaderInfo {
 
   std::string name;
   int renderQueue = 2000;
+  std::string alphaScale;  // the float property that scales the drawn alpha; "" for none
   std::vector<Tags> subShaders;
 
   // "" when the sub-shader or the tag does not exist.

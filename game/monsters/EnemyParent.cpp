@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
@@ -128,7 +129,24 @@ engine::Routine EnemyParent::SpeedIncreasing(float step) {
 void EnemyParent::DoorDetected(const std::string& enemyName) {
   if (enemyName != GetGameObject().Name()) return;
   isDoorDetected = true;
-  if (agent) agent->SetSpeed(0.f);
+  HoldStill();
+}
+
+void EnemyParent::HoldStill() {
+  if (!agent) return;
+  agent->SetSpeed(0.f);
+  agent->SetIsStopped(true);
+}
+
+void EnemyParent::ReleaseStop() {
+  if (agent) agent->SetIsStopped(false);
+}
+
+void EnemyParent::Tell(std::string_view event, nlohmann::json details) const {
+  if (!engine::EventLog::IsOpen()) return;
+  details["object"] = GetGameObject().Name();
+  details["event"] = event;
+  engine::EventLog::Write("monster", std::move(details));
 }
 
 void EnemyParent::Cloak(bool isCloaked) { isPlayerCloaked = isCloaked; }
@@ -166,6 +184,7 @@ void EnemyParent::PlayerCaught() {
 void EnemyParent::Revive() {
   catcher_ = false;
   isPlayerDead = false;
+  ReleaseStop();
   Messenger::Post(Messages::INPUT_ON);
   Messenger::Post(Messages::CHASE, false);
   if (GameSession::mkmkmkmkm == cam::fps) {

@@ -8,7 +8,10 @@
 // reported once at start and never wakes.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -111,6 +114,12 @@ class EnemyParent : public engine::Component {
   // Another monster caught the player: stop hunting until the revive.
   virtual void PlayerCaught();
   bool CaughtByThisMonster() const { return catcher_; }
+  // A stop (a door, the dog eating): speed 0 and the agent halted, so the bag manager's speed
+  // override, which sets every monster's speed each frame, cannot walk it on before it ends.
+  void HoldStill();
+  void ReleaseStop();
+  // One "monster" line of the event log: this monster's object name and what it did.
+  void Tell(std::string_view event, nlohmann::json details = nlohmann::json::object()) const;
   void SetCatcher(bool catcher) { catcher_ = catcher; }
 
   // The agent is at its destination. It halts right at its stopping distance (which is

@@ -4,6 +4,8 @@
 #include "game/monsters/BloodDecalAnimator.h"
 #include "game/monsters/BloodEffectSettings.h"
 #include "game/monsters/BloodHitSpawner.h"
+#include "game/monsters/CharlieManager.h"
+#include "game/monsters/CharliePortal.h"
 #include "game/monsters/EnemyCameraSettings.h"
 #include "game/monsters/EnemyCustomSounds.h"
 #include "game/monsters/EnemyManager.h"
@@ -21,6 +23,8 @@
 void RegisterMonsterComponents(engine::ComponentRegistry& registry) {
   FloorManager::Register(registry);
   KrasueManager::Register(registry);
+  CharlieManager::Register(registry);
+  CharliePortal::Register(registry);
   NavAgent::Register(registry);
   registry.Register<Patrol>("Patrol");
   RotateAccordingToNavmeshCurvature::Register(registry);

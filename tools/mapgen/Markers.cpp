@@ -8,6 +8,8 @@
 //                          puts it flush with that wall)
 //   "face": "open"         looking down the longest straight way from its cell
 //   "face": "along-wall"   set in a wall's line, across the way through it (doors, gates)
+// Any string of the template that starts with "$self" has it replaced by the marker's own path
+// ("$self/EntryPoint"), so a template can point its fields at its own children.
 #include <array>
 #include <cstdio>
 
@@ -26,6 +28,15 @@ struct Direction {
 
 // North, east, south, west.
 constexpr std::array<Direction, 4> kDirections{{{0, -1, 0.f}, {1, 0, 90.f}, {0, 1, 180.f}, {-1, 0, 270.f}}};
+
+void BindSelf(json& value, const std::string& path) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text == "$self" || text.starts_with("$self/")) value = path + text.substr(5);
+  } else if (value.is_structured()) {
+    for (auto& item : value) BindSelf(item, path);
+  }
+}
 
 bool IsWallLike(Cell c) { return c == Cell::Wall || c == Cell::Bars; }
 
@@ -86,6 +97,7 @@ class MarkerPlacer {
     if (yaw) Turn(*object, *yaw);
     const float ground = SurfaceHeight(context_.plan, storey_, cells_.SurfaceAt(x, z));
     (*object)["position"] = Vec(px, ground + lift, pz);
+    BindSelf(*object, context_.plan.name + "Building/Storey" + std::to_string(storey_.index) + "/" + name);
     return object;
   }
 

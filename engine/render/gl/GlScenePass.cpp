@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/BuiltInShaders.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/gl/LightPicker.h"
 
 namespace engine::gl {
@@ -239,6 +240,7 @@ void GlScenePass::SetMaterial(const Item& item) {
   program.Set("u_worldUvScale", frame_.Resolve<float>(draw, "_WorldUvScale", item.slot).value_or(0.f));
   program.Set("u_cutoff", frame_.Resolve<float>(draw, "_Cutoff", item.slot).value_or(0.f));
   program.Set("u_lit", IsLit(shader) ? 1 : 0);
+  program.Set("u_alphaScale", AlphaScale(draw, shader, item.slot));
   BindMainTexture(program, draw, item.slot);
 }
 
@@ -252,6 +254,12 @@ void GlScenePass::BindMainTexture(GlProgram& program, const DrawRecord& draw, si
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->id);
   }
+}
+
+float GlScenePass::AlphaScale(const DrawRecord& draw, const std::string& shader, size_t slot) const {
+  const ShaderInfo* info = RenderAssets::FindShader(shader);
+  if (!info || info->alphaScale.empty()) return 1.f;
+  return frame_.Resolve<float>(draw, info->alphaScale, slot).value_or(1.f);
 }
 
 void GlScenePass::SetLights(const Aabb& bounds) {

@@ -56,6 +56,8 @@ class GlScenePass {
   void DrawOnView(Items begin, Items end, float aspect);
   void SetMaterial(const Item& item);
   void BindMainTexture(GlProgram& program, const DrawRecord& draw, size_t slot);
+  // The factor of the drawn alpha that the shader's description names (1 when none).
+  float AlphaScale(const DrawRecord& draw, const std::string& shader, size_t slot) const;
   void SetLights(const Aabb& bounds);
   void SetSceneWide(const Matrix4x4& viewProjection, Vector3 eye);
 

@@ -39,6 +39,7 @@ uniform float u_worldUvScale;
 uniform int u_flipV;
 uniform int u_lit;
 uniform float u_cutoff;
+uniform float u_alphaScale;
 uniform vec3 u_ambient;
 uniform int u_lightCount;
 uniform vec4 u_lightPos[8];
@@ -98,7 +99,7 @@ void main() {
   if (u_lit != 0) rgb *= Lighting(n);
   rgb += u_emission;
   rgb = mix(u_fogColor, rgb, FogFactor(distance(v_world, u_cameraPos)));
-  fragColor = vec4(rgb, base.a);
+  fragColor = vec4(rgb, base.a * u_alphaScale);
 }
 )";
 

@@ -56,6 +56,20 @@ TEST(SceneWriterTest, MarkersStandOnTheirCellWithTheirTemplate) {
   EXPECT_EQ(Named(*scene, "Player")[0]["name"], "Player");
 }
 
+// A portal's entry point is its own child: the template names it before the portal is numbered.
+TEST(SceneWriterTest, MarkersPointAtTheirOwnChildren) {
+  json templates = kTemplates;
+  templates["markers"]["C"] = json::parse(R"({"name": "Portal", "face": "wall",
+      "components": [{"type": "CharliePortal", "fields": {"entryPoint": "$self/EntryPoint", "note": "my $self"}}],
+      "children": [{"name": "EntryPoint", "position": [0, 0, 1]}]})");
+  auto scene = BuildScene(Plan({{"#####", "#C.C#", "#...#", "#####"}}), templates, json::object());
+  ASSERT_TRUE(scene);
+  auto portals = Named(*scene, "Portal");
+  ASSERT_EQ(portals.size(), 2u);
+  EXPECT_EQ(portals[1]["components"][0]["fields"]["entryPoint"], "TestBuilding/Storey0/Portal_0_1/EntryPoint");
+  EXPECT_EQ(portals[1]["components"][0]["fields"]["note"], "my $self");  // only a leading "$self" is a path
+}
+
 TEST(SceneWriterTest, StairsRiseInStepsToTheStoreyAbove) {
   auto scene = BuildScene(Plan({{"##########", "#.>>>>...#", "##########"},
                                 {"##########", "#.oooo...#", "##########"}}),
