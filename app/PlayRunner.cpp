@@ -127,6 +127,8 @@ PlayProgress PlayRunner::Step(const PlayAction& action) {
     }
     case PlayVerb::ExpectScene:
       return ExpectScene(action);
+    case PlayVerb::ExpectNear:
+      return ExpectNear(action);
     case PlayVerb::Quit:
       finished_ = true;
       engine::Runtime::Current().Quit();
@@ -243,4 +245,20 @@ PlayProgress PlayRunner::ExpectScene(const PlayAction& action) {
   if (action.within && waited < *action.within) return PlayProgress::Running();
   return PlayProgress::Fail(action.within ? fmt::format("the scene is still '{}' after {} s", scene, *action.within)
                                           : fmt::format("the scene is '{}'", scene));
+}
+
+PlayProgress PlayRunner::ExpectNear(const PlayAction& action) {
+  if (!current_.begun) Begin();
+  engine::FirstPersonController* player = ThePlayer();
+  if (!player) return PlayProgress::Fail("the scene has no first-person player");
+  std::string error;
+  engine::GameObject* target = Resolve(action, error);
+  if (!target) return PlayProgress::Fail(error);
+  const float distance =
+      engine::Vector3::Distance(target->GetTransform().Position(), player->GetTransform().Position());
+  if (distance <= action.metres) return PlayProgress::Done();
+  const double waited = engine::Time::UnscaledTime() - current_.beganAt;
+  if (action.within && waited < *action.within) return PlayProgress::Running();
+  return PlayProgress::Fail(fmt::format("'{}' is {:.1f} m away{}", engine::PathOf(*target), distance,
+                                        action.within ? fmt::format(" after {} s", *action.within) : ""));
 }

@@ -46,6 +46,7 @@ class PlayRunner final : public engine::Subsystem {
   PlayProgress Press(const PlayAction& action);
   PlayProgress Key(const PlayAction& action);
   PlayProgress ExpectScene(const PlayAction& action);
+  PlayProgress ExpectNear(const PlayAction& action);
   void Begin();
   void Fail(const PlayAction& action, const std::string& why);
   engine::GameObject* Resolve(const PlayAction& action, std::string& error) const;

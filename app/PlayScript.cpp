@@ -56,7 +56,7 @@ constexpr std::array kVerbs{Verb{"wait", PlayVerb::Wait},      Verb{"walk-to", P
                             Verb{"look-at", PlayVerb::LookAt}, Verb{"tap", PlayVerb::Tap},
                             Verb{"press", PlayVerb::Press},    Verb{"key", PlayVerb::Key},
                             Verb{"set", PlayVerb::Set},        Verb{"expect-scene", PlayVerb::ExpectScene},
-                            Verb{"quit", PlayVerb::Quit}};
+                            Verb{"expect-near", PlayVerb::ExpectNear}, Verb{"quit", PlayVerb::Quit}};
 
 std::optional<std::string> ReadExpectScene(std::string_view args, PlayAction& action) {
   auto [scene, rest] = SplitWord(args);
@@ -66,6 +66,22 @@ std::optional<std::string> ReadExpectScene(std::string_view args, PlayAction& ac
   auto [within, seconds] = SplitWord(rest);
   action.within = within == "within" ? Seconds(seconds) : std::nullopt;
   if (!action.within) return fmt::format("expect-scene takes NAME [within S], not '{}'", engine::Echo(args));
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadExpectNear(std::string_view args, PlayAction& action) {
+  const auto usage = [&] { return fmt::format("expect-near takes TARGET METRES [within S], not '{}'", args); };
+  auto [targetText, rest] = SplitWord(args);
+  auto [metresText, limit] = SplitWord(rest);
+  auto target = Target(targetText);
+  auto metres = Seconds(metresText);  // a plain number either way
+  if (!target || !metres) return usage();
+  action.target = *target;
+  action.metres = *metres;
+  if (limit.empty()) return std::nullopt;
+  auto [within, seconds] = SplitWord(limit);
+  action.within = within == "within" ? Seconds(seconds) : std::nullopt;
+  if (!action.within) return usage();
   return std::nullopt;
 }
 
@@ -119,6 +135,8 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
     }
     case PlayVerb::ExpectScene:
       return ReadExpectScene(args, action);
+    case PlayVerb::ExpectNear:
+      return ReadExpectNear(args, action);
     case PlayVerb::Quit:
       if (!args.empty()) return fmt::format("quit takes nothing, not '{}'", engine::Echo(args));
       return std::nullopt;

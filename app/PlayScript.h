@@ -12,6 +12,8 @@
 //   key Escape                 pressed and released
 //   set difficulty=Casual      a session field
 //   expect-scene Mansion within 5
+//   expect-near name:Enemy_Dog 8 within 60   the target within 8 m of the player, waiting at
+//                              most 60 s for it (without "within": now)
 //   quit
 //
 // Every line is checked before anything runs, so a typo near the end wastes no run.
@@ -23,7 +25,7 @@
 
 #include "engine/input/KeyCode.h"
 
-enum class PlayVerb { Wait, WalkTo, LookAt, Tap, Press, Key, Set, ExpectScene, Quit };
+enum class PlayVerb { Wait, WalkTo, LookAt, Tap, Press, Key, Set, ExpectScene, ExpectNear, Quit };
 
 enum class PlayTargetKind { Name, Path, Tag };
 
@@ -36,11 +38,12 @@ struct PlayAction {
   int line = 0;
   std::string text;  // the line as written, without its comment
   PlayVerb verb = PlayVerb::Quit;
-  PlayTarget target;             // walk-to, look-at, tap
+  PlayTarget target;             // walk-to, look-at, tap, expect-near
   std::string name;              // press: the object path; set: the field; expect-scene: the scene
   std::string value;             // set
   double seconds = 0.0;          // wait
-  std::optional<double> within;  // expect-scene, press: how long it may take
+  double metres = 0.0;           // expect-near
+  std::optional<double> within;  // expect-scene, expect-near, press: how long it may take
   engine::KeyCode key = engine::KeyCode::None;
 };
 

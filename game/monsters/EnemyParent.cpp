@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -135,11 +137,18 @@ void EnemyParent::DoorDetected(const std::string& enemyName) {
 void EnemyParent::HoldStill() {
   if (!agent) return;
   agent->SetSpeed(0.f);
+  agent->ResetPath();  // at once, without braking
   agent->SetIsStopped(true);
 }
 
 void EnemyParent::ReleaseStop() {
   if (agent) agent->SetIsStopped(false);
+}
+
+nlohmann::json EnemyParent::Where() const {
+  const engine::Vector3 at = GetTransform().Position();
+  auto centimetres = [](float v) { return std::round(v * 100.f) / 100.f; };
+  return {centimetres(at.x), centimetres(at.y), centimetres(at.z)};
 }
 
 void EnemyParent::Tell(std::string_view event, nlohmann::json details) const {

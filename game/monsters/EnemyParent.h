@@ -114,12 +114,15 @@ class EnemyParent : public engine::Component {
   // Another monster caught the player: stop hunting until the revive.
   virtual void PlayerCaught();
   bool CaughtByThisMonster() const { return catcher_; }
-  // A stop (a door, the dog eating): speed 0 and the agent halted, so the bag manager's speed
-  // override, which sets every monster's speed each frame, cannot walk it on before it ends.
+  // A stop (a door, the dog eating): speed 0, the path dropped and the agent halted, so the bag
+  // manager's speed override, which sets every monster's speed each frame, cannot walk it on
+  // before the stop ends. The step that ends it gives the agent its next destination.
   void HoldStill();
   void ReleaseStop();
   // One "monster" line of the event log: this monster's object name and what it did.
   void Tell(std::string_view event, nlohmann::json details = nlohmann::json::object()) const;
+  // Where the monster stands, [x, y, z] to the centimetre, for the event log.
+  nlohmann::json Where() const;
   void SetCatcher(bool catcher) { catcher_ = catcher; }
 
   // The agent is at its destination. It halts right at its stopping distance (which is

@@ -30,10 +30,6 @@ const engine::WaitForSeconds kStepPoll{0.1f};
 const engine::WaitForSeconds kSearchStart{0.3f};
 
 bool FirstPersonView() { return GameSession::mkmkmkmkm == cam::fps; }
-
-void SetDieFlag(engine::GameObject& body, bool dead) {
-  if (auto* animator = body.GetComponentInChildren<engine::Animator>()) animator->SetBool("die", dead);
-}
 }  // namespace
 
 void HuntingMonster::Start() {
@@ -172,10 +168,8 @@ engine::Routine HuntingMonster::DoCheckLastKnownLocation() {
 engine::Routine HuntingMonster::DoEat() { co_return; }
 
 engine::Routine HuntingMonster::DoAttack() {
-  if (ch) {
-    SpawnBloodOnBody();
-    SetDieFlag(*ch, true);
-  }
+  SpawnBloodOnBody();
+  SetBodyDying(true);
   if (anim) anim->SetTrigger("attack");
   StartRoutine(ResetTrigger("attack"));
   isPlayerDead = true;
@@ -203,6 +197,11 @@ engine::Routine HuntingMonster::DoAttack() {
 engine::Routine HuntingMonster::ResetTrigger(const char* trigger) {
   co_await engine::WaitForSeconds{3.f};
   if (anim) anim->ResetTrigger(trigger);
+}
+
+void HuntingMonster::SetBodyDying(bool dying) {
+  if (!ch) return;
+  if (auto* animator = ch->GetComponentInChildren<engine::Animator>()) animator->SetBool("die", dying);
 }
 
 void HuntingMonster::DisableFirstPersonCamera() {
@@ -267,7 +266,7 @@ void HuntingMonster::BeginDeathCamera() {
 engine::Routine HuntingMonster::FollowMonsterFace() {
   BeginDeathCamera();
   while (true) {
-    if (ch) SetDieFlag(*ch, true);
+    SetBodyDying(true);
     if (monsterOverlayCamera) monsterOverlayCamera->SetEnabled(false);
     if (FirstPersonView()) {
       TurnPlayerCameraTowardsFace();
@@ -316,7 +315,7 @@ std::optional<engine::Vector3> HuntingMonster::RevivePlace() const {
 
 void HuntingMonster::ReviveBodies() {
   if (anim) anim->SetTrigger("idle");
-  if (ch) SetDieFlag(*ch, false);
+  SetBodyDying(false);
 }
 
 void HuntingMonster::Revive() {

@@ -59,6 +59,8 @@ class HuntingMonster : public EnemyParent {
   // The death camera's first step: takes the player camera in first-person view.
   virtual void BeginDeathCamera();
 
+  // The "die" flag of the third-person body, when there is one.
+  void SetBodyDying(bool dying);
   // The door flag, consumed; the agent walks again.
   bool TakeDoorFlag();
   // Posts CHASE and says in the event log which monster it is.

@@ -6,6 +6,7 @@
 #include "game/monsters/BloodHitSpawner.h"
 #include "game/monsters/CharlieManager.h"
 #include "game/monsters/CharliePortal.h"
+#include "game/monsters/DogManager.h"
 #include "game/monsters/EnemyCameraSettings.h"
 #include "game/monsters/EnemyCustomSounds.h"
 #include "game/monsters/EnemyManager.h"
@@ -25,6 +26,7 @@ void RegisterMonsterComponents(engine::ComponentRegistry& registry) {
   KrasueManager::Register(registry);
   CharlieManager::Register(registry);
   CharliePortal::Register(registry);
+  DogManager::Register(registry);
   NavAgent::Register(registry);
   registry.Register<Patrol>("Patrol");
   RotateAccordingToNavmeshCurvature::Register(registry);

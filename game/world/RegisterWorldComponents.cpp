@@ -11,6 +11,10 @@
 #include "game/world/InteractionManager.h"
 #include "game/world/Lamp.h"
 #include "game/world/LightsBlackoutHandler.h"
+#include "game/world/Meat.h"
+#include "game/world/MeatButton.h"
+#include "game/world/MeatDogTrigger.h"
+#include "game/world/MeatManager.h"
 #include "game/world/Negatoscope.h"
 #include "game/world/Piano.h"
 #include "game/world/TypewriterText.h"
@@ -21,6 +25,14 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   registry.Register<HighlightedAsNonStatic>("HighlightedAsNonStatic")
       .Field("originalMaterial", &HighlightedAsNonStatic::originalMaterial);
   registry.Register<Piano>("Piano");
+  Meat::Register(registry);
+  MeatManager::Register(registry);
+  MeatDogTrigger::Register(registry);
+  registry.Register<MeatButton>("MeatButton")
+      .Field("panel", &MeatButton::panel)
+      .Field("images", &MeatButton::images)
+      .Field("all", &MeatButton::all)
+      .Field("text", &MeatButton::text);
   registry.Register<Chat>("Chat")
       .Field("tapToContinue", &Chat::tapToContinue)
       .Field("mansion", &Chat::mansion)

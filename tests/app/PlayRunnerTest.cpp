@@ -261,6 +261,13 @@ TEST_F(PlayRunnerTest, ExpectSceneWaitsForALoadWithinItsTime) {
   EXPECT_LT(Rt().GetClock().time, 1.0);
 }
 
+TEST_F(PlayRunnerTest, ExpectNearWaitsForTheTargetToComeWithinReach) {
+  GameObject& far = *GameObject::Find("Far");  // 6 m east of the player
+  GameObject::Create("Mover").AddComponent<Later>().act = [&far] { far.GetTransform().SetPosition({4, 0, 0}); };
+  EXPECT_EQ(Play("expect-near name:Far 3 within 2\nquit"), std::nullopt);
+  EXPECT_NEAR(Rt().GetClock().time, 0.5, 0.1);
+}
+
 TEST_F(PlayRunnerTest, WaitsCountRealTimeSoAPausedGameDoesNotHangThem) {
   engine::Time::SetTimeScale(0.f);
   EXPECT_EQ(Play("wait 1", 1.0), std::nullopt);
@@ -308,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 1 (set difficulty=Impossible): session field 'difficulty'"},
         FailingScript{"SceneNotLoadedInTime", "expect-scene Elsewhere within 0.5",
                       "line 1 (expect-scene Elsewhere within 0.5): the scene is still '"},
-        FailingScript{"SceneNotLoaded", "expect-scene Elsewhere", "line 1 (expect-scene Elsewhere): the scene is '"}),
+        FailingScript{"SceneNotLoaded", "expect-scene Elsewhere", "line 1 (expect-scene Elsewhere): the scene is '"},
+        FailingScript{"NotNearInTime", "expect-near name:Far 1 within 0.5",
+                      "line 1 (expect-near name:Far 1 within 0.5): 'Far' is 6.0 m away after 0.5 s"}),
     [](const ::testing::TestParamInfo<FailingScript>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -63,6 +63,18 @@ TEST(PlayScriptTest, APressMayEndWithATimeLimit) {
   EXPECT_FALSE(script.actions[2].within);
 }
 
+TEST(PlayScriptTest, ExpectNearTakesATargetADistanceAndAnOptionalLimit) {
+  const PlayScript script = Parsed("expect-near name:Enemy_Dog 8 within 60\nexpect-near tag:Enemy 2.5\n");
+  ASSERT_EQ(script.actions.size(), 2u);
+  EXPECT_EQ(script.actions[0].verb, PlayVerb::ExpectNear);
+  EXPECT_EQ(script.actions[0].target.value, "Enemy_Dog");
+  EXPECT_DOUBLE_EQ(script.actions[0].metres, 8.0);
+  EXPECT_EQ(script.actions[0].within, 60.0);
+  EXPECT_EQ(script.actions[1].target.kind, PlayTargetKind::Tag);
+  EXPECT_DOUBLE_EQ(script.actions[1].metres, 2.5);
+  EXPECT_FALSE(script.actions[1].within);
+}
+
 TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
   struct Case {
     const char* text;
@@ -84,6 +96,9 @@ TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
       {"expect-scene", "expect-scene takes a scene name"},
       {"expect-scene Win after 3", "expect-scene takes NAME [within S], not 'Win after 3'"},
       {"expect-scene Win within", "expect-scene takes NAME [within S]"},
+      {"expect-near Dog 3", "expect-near takes TARGET METRES [within S], not 'Dog 3'"},
+      {"expect-near name:Dog", "expect-near takes TARGET METRES"},
+      {"expect-near name:Dog 3 within", "expect-near takes TARGET METRES"},
       {"quit now", "quit takes nothing, not 'now'"},
   };
   for (const Case& c : cases) {
