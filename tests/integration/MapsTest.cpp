@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavigationSystem.h"
 #include "game/common/GameSession.h"
+#include "game/monsters/CharlieManager.h"
+#include "game/monsters/CharliePortal.h"
 #include "game/monsters/FloorManager.h"
 #include "game/objective/MoneyBagsManager.h"
+#include "game/world/Meat.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -116,6 +120,25 @@ TEST_P(MapsTest, EveryDifficultyLeavesOutEnoughBagsForItsTarget) {
     EXPECT_GE(bags->bagsToCollect, 6);
     EXPECT_GE(engine::GameObject::FindGameObjectsWithTag("MoneyBag").size(), static_cast<size_t>(bags->bagsToCollect));
   }
+}
+
+// Charlie's matches need two portals or more, each with its entry point by the navigation mesh
+// and joined to the player's start; the dog's, meat lying about.
+TEST_P(MapsTest, CharlieHasItsPortalsAndTheDogItsMeat) {
+  GameSession::enemy = Enemy::Charlie;
+  Load();
+  const auto portals = engine::FindObjectsOfType<CharliePortal>();
+  EXPECT_GE(portals.size(), 2u);
+  for (CharliePortal* portal : portals) {
+    const Vector3 entry = portal->GetEntryPoint().Position();
+    const auto onMesh = Navigation::SamplePosition(entry, CharlieManager::kEntrySampleRadius);
+    ASSERT_TRUE(onMesh) << portal->GetGameObject().Name() << "'s entry point is off the navigation mesh";
+    EXPECT_EQ(Navigation::CalculatePath(Start(), onMesh->position).status, NavPathStatus::Complete)
+        << "the way to " << portal->GetGameObject().Name();
+  }
+  GameSession::enemy = Enemy::Dog;
+  Load();
+  EXPECT_GE(engine::FindObjectsOfType<Meat>().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, MapsTest, ::testing::ValuesIn(Maps()),
