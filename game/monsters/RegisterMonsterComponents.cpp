@@ -18,6 +18,7 @@
 #include "game/monsters/Patrol.h"
 #include "game/monsters/PersistentCustomKrasueAudio.h"
 #include "game/monsters/RotateAccordingToNavmeshCurvature.h"
+#include "game/monsters/RunningPumpkinFSM.h"
 #include "game/monsters/TestNavmeshDestinations.h"
 #include "game/monsters/blood.h"
 
@@ -27,6 +28,7 @@ void RegisterMonsterComponents(engine::ComponentRegistry& registry) {
   CharlieManager::Register(registry);
   CharliePortal::Register(registry);
   DogManager::Register(registry);
+  RunningPumpkinFSM::Register(registry);
   NavAgent::Register(registry);
   registry.Register<Patrol>("Patrol");
   RotateAccordingToNavmeshCurvature::Register(registry);

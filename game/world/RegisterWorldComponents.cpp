@@ -15,6 +15,7 @@
 #include "game/world/MeatButton.h"
 #include "game/world/MeatDogTrigger.h"
 #include "game/world/MeatManager.h"
+#include "game/world/RunningPumpkinPickup.h"
 #include "game/world/Negatoscope.h"
 #include "game/world/Piano.h"
 #include "game/world/TypewriterText.h"
@@ -28,6 +29,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   Meat::Register(registry);
   MeatManager::Register(registry);
   MeatDogTrigger::Register(registry);
+  RunningPumpkinPickup::Register(registry);
   registry.Register<MeatButton>("MeatButton")
       .Field("panel", &MeatButton::panel)
       .Field("images", &MeatButton::images)

@@ -17,6 +17,7 @@
 #include "game/monsters/CharlieManager.h"
 #include "game/monsters/CharliePortal.h"
 #include "game/monsters/FloorManager.h"
+#include "game/monsters/RunningPumpkinFSM.h"
 #include "game/objective/MoneyBagsManager.h"
 #include "game/world/Meat.h"
 #include "tests/support/EngineTest.h"
@@ -139,6 +140,21 @@ TEST_P(MapsTest, CharlieHasItsPortalsAndTheDogItsMeat) {
   GameSession::enemy = Enemy::Dog;
   Load();
   EXPECT_GE(engine::FindObjectsOfType<Meat>().size(), 2u);
+}
+
+// The Halloween mode's pumpkin stands on the navigation mesh, joined to the player's start, and
+// has nodes to run to.
+TEST_P(MapsTest, TheHalloweenModeHasItsRunningPumpkin) {
+  GameSession::mode = Mode::HALLOWEEN;
+  Load();
+  const auto pumpkins = engine::FindObjectsOfType<RunningPumpkinFSM>();
+  ASSERT_EQ(pumpkins.size(), 1u);
+  const RunningPumpkinFSM& pumpkin = *pumpkins.front();
+  EXPECT_EQ(pumpkin.state, RunningPumpkinFSM::State::WaitingForPlayer);
+  EXPECT_FALSE(pumpkin.nodes.empty());
+  const auto onMesh = Navigation::SamplePosition(pumpkin.GetTransform().Position(), 0.3f);
+  ASSERT_TRUE(onMesh) << "the pumpkin is off the navigation mesh";
+  EXPECT_EQ(Navigation::CalculatePath(Start(), onMesh->position).status, NavPathStatus::Complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, MapsTest, ::testing::ValuesIn(Maps()),
