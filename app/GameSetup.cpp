@@ -35,6 +35,7 @@
 #include "game/match/RegisterMatchComponents.h"
 #include "game/monsters/RegisterMonsterComponents.h"
 #include "game/escape/ExitDoor.h"
+#include "game/abilities/RegisterAbilitiesComponents.h"
 #include "game/objective/RegisterObjectiveComponents.h"
 #include "game/world/RegisterWorldComponents.h"
 
@@ -65,6 +66,7 @@ void RegisterComponents() {
   RegisterMonsterComponents(registry);
   RegisterWorldComponents(registry);
   RegisterObjectiveComponents(registry);
+  RegisterAbilitiesComponents(registry);
   ExitDoor::Register(registry);
   RegisterFrontendComponents(registry);
   DemoNarrator::Register(registry);

@@ -16,5 +16,6 @@ void RegisterAdsComponents(engine::ComponentRegistry& registry) {
       .Field("useSecondSdk", &AdsInitializer::useSecondSdk);
   registry.Register<RewardedVideoButton>("RewardedVideoButton")
       .Field("button", &RewardedVideoButton::button)
-      .Field("rewardCode", &RewardedVideoButton::rewardCode);
+      .Field("rewardCode", &RewardedVideoButton::rewardCode)
+      .Field("interstitial", &RewardedVideoButton::interstitial);
 }

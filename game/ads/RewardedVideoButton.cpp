@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/ads/MonetizationManager.h"
 
 void RewardedVideoButton::Awake() {
   if (!button.Get()) button = GetGameObject().GetComponent<engine::Button>();
@@ -13,6 +14,13 @@ void RewardedVideoButton::OnDestroy() {
 }
 
 void RewardedVideoButton::Clicked() {
+  if (interstitial) {
+    if (MonetizationManager* monetization = MonetizationManager::Instance()) {
+      monetization->chose(rewardCode);
+      monetization->ShowInterstitialAd();
+    }
+    return;
+  }
   AdsInitializer* ads = AdsInitializer::Instance();
   if (!ads) return;
   ads->chose(rewardCode);

@@ -26,6 +26,8 @@ constexpr Area kObjectiveLabel{340, 20, 940, 84};
 constexpr Area kBelowTheHud{0, 120, kWidth, kHeight};
 // The on-screen movement stick in the bottom left, drawn over the fade like the labels.
 constexpr Area kMovementStick{50, 470, 250, 670};
+// The action buttons (sprint, tovis, meat) stacked in the bottom right, also over the fade.
+constexpr Area kActionButtons{1000, 300, kWidth, kHeight};
 
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
@@ -83,8 +85,9 @@ class ScreenshotTest : public ::testing::Test {
 TEST_F(ScreenshotTest, TheFirstPictureIsCoveredByTheFadeWithTheObjectiveOnTop) {
   auto picture = Shot("0");
   ASSERT_TRUE(picture);
-  EXPECT_EQ(PixelsBrighterThan(*picture, kBelowTheHud, 0.01f), PixelsBrighterThan(*picture, kMovementStick, 0.01f))
-      << "the level starts wholly black but for the movement stick";
+  EXPECT_EQ(PixelsBrighterThan(*picture, kBelowTheHud, 0.01f),
+            PixelsBrighterThan(*picture, kMovementStick, 0.01f) + PixelsBrighterThan(*picture, kActionButtons, 0.01f))
+      << "the level starts wholly black but for the movement stick and the action buttons";
   EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the HUD is drawn over the fade";
 }
 
