@@ -7,6 +7,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/OpenAL.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
@@ -38,7 +41,7 @@ std::optional<AudioClip> AudioService::LoadClip(std::string_view path) {
 }
 
 std::optional<VoiceId> AudioService::Play(const AudioClip& clip, const VoiceSettings& settings, AudioBus bus,
-                                          VoicePlace place) {
+                                          VoicePlace place, SoundName name) {
   Voice voice{.clip = clip, .settings = settings, .bus = bus, .anchor = place.anchor, .follow = place.follow};
   if (place.anchor) {
     voice.placed = true;
@@ -48,6 +51,11 @@ std::optional<VoiceId> AudioService::Play(const AudioClip& clip, const VoiceSett
   if (!backend_->Start(id, clip, MixOf(voice, CurrentListener()))) return std::nullopt;
   if (paused_) backend_->SetPaused(id, true);
   voices_.emplace(id, std::move(voice));
+  // Sound can be followed without a device: headless runs log what a player would hear.
+  EventLog::Write("sound", {{"group", name.group},
+                            {"variation", name.variation},
+                            {"clip", clip.Name()},
+                            {"object", place.anchor ? PathOf(place.anchor->GetGameObject()) : ""}});
   return id;
 }
 

@@ -55,8 +55,9 @@ class AudioService final : public Subsystem {
   // A clip by its path in the content folder, read once; a failure is logged once and kept.
   std::optional<AudioClip> LoadClip(std::string_view path);
 
+  // Every voice that starts is written to the event log as a `sound` line.
   std::optional<VoiceId> Play(const AudioClip& clip, const VoiceSettings& settings, AudioBus bus,
-                              VoicePlace place = {});
+                              VoicePlace place = {}, SoundName name = {});
   void Configure(VoiceId id, const VoiceSettings& settings);
   void Stop(VoiceId id);
   void SetPaused(VoiceId id, bool paused);

@@ -75,7 +75,8 @@ std::optional<VoiceId> AudioGroupManager::Start(std::string_view group, float vo
                                .pitch = chosen->pitch,
                                .loop = chosen->loop,
                                .spatial = def.spatial};
-  auto id = service_.Play(*chosen->clip, settings, def.music ? AudioBus::Music : AudioBus::Effects, place);
+  auto id = service_.Play(*chosen->clip, settings, def.music ? AudioBus::Music : AudioBus::Effects, place,
+                          {.group = def.name, .variation = chosen->name});
   if (!id) return std::nullopt;
   state->lastVariation = chosen->name;
   voices_.push_back({.id = *id, .group = def.name, .variation = chosen->name, .anchor = place.anchor});

@@ -1,5 +1,7 @@
 #pragma once
 // What the audio service is asked to play: the settings of one voice and where it sounds from.
+#include <string_view>
+
 #include "engine/audio/Spatial.h"
 
 namespace engine {
@@ -22,6 +24,13 @@ struct VoiceSettings {
 struct VoicePlace {
   Transform* anchor = nullptr;
   bool follow = false;
+};
+
+// The sound group and variation a voice was played from, for the event log; empty for a clip
+// that an audio source plays.
+struct SoundName {
+  std::string_view group{};
+  std::string_view variation{};
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/EventLogFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine::testing {
@@ -158,6 +159,28 @@ TEST_F(AudioGroupTest, AnUnknownGroupOrVariationIsLoggedOnceAndPlaysNothing) {
   EXPECT_EQ(log.Count("there is no sound group 'nope'"), 1);
   EXPECT_EQ(log.Count("sound group 'fx' has no variation 'missing'"), 1);
   EXPECT_EQ(log.Count("sound group 'Enemy' has no variation 'missing'"), 1);
+}
+
+TEST_F(AudioGroupTest, EverySoundThatStartsIsLoggedWithItsGroupVariationAndObject) {
+  EventLogFile log;
+  GameObject& radio = GameObject::Create("Radio");
+  door_.GetTransform().SetParent(&radio.GetTransform());
+  ASSERT_TRUE(Groups().PlayAt("fx", door_.GetTransform(), 1.f, "chime"));
+  ASSERT_TRUE(Groups().Play("Menu"));
+  EXPECT_FALSE(Groups().Play("nothing"));
+  AudioSource& source = radio.AddComponent<AudioSource>();
+  source.clip = MakeClip("static", 1.f);
+  source.Play();
+  EXPECT_FALSE(Groups().Play("fx", 1.f, "nope"));
+
+  const auto lines = log.Lines("sound");
+  ASSERT_EQ(lines.size(), 3u) << "only what really starts";
+  const auto fields = [](const nlohmann::json& line) {
+    return std::vector<std::string>{line["group"], line["variation"], line["clip"], line["object"]};
+  };
+  EXPECT_THAT(fields(lines[0]), ElementsAre("fx", "chime", "chime", "Radio/Door"));
+  EXPECT_THAT(fields(lines[1]), ElementsAre("Menu", "theme", "theme", ""));
+  EXPECT_THAT(fields(lines[2]), ElementsAre("", "", "static", "Radio"));
 }
 
 TEST_F(AudioGroupTest, MuteEverythingSilencesTheGroupsUntilUnmuted) {
