@@ -107,7 +107,8 @@ std::filesystem::path GeneratedContentFolder() {
 
 engine::ScriptedInput& InstallGame(engine::Runtime& runtime, const GameSetup& setup) {
   runtime.AddSubsystem(std::make_unique<MessengerSubsystem>());
-  engine::InstallAudio(runtime, setup.audio, {.contentFolder = ContentFolder()});
+  engine::InstallAudio(runtime, setup.audio,
+                       {.contentFolder = ContentFolder(), .generatedFolders = {GeneratedContentFolder()}});
   DefineLayers();
   engine::ScriptedInput& script = InstallServices(runtime, setup);
   // The registry is one per process, and a type registered twice is an error.

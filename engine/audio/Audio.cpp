@@ -23,6 +23,15 @@ AudioService* installed = nullptr;
 constexpr float kMinPitch = 0.05f;
 constexpr float kMaxPitch = 4.f;
 
+// The first folder holding `path`; the content folder when none does, so the failure names it.
+std::filesystem::path ClipFile(const AudioOptions& options, std::string_view path) {
+  std::error_code ec;
+  for (const auto& folder : options.generatedFolders)
+    if (!std::filesystem::exists(options.contentFolder / path, ec) && std::filesystem::exists(folder / path, ec))
+      return folder / path;
+  return options.contentFolder / path;
+}
+
 }  // namespace
 
 AudioService::AudioService(std::unique_ptr<AudioBackend> backend, std::unique_ptr<CaptureBackend> capture,
@@ -35,7 +44,7 @@ AudioService::~AudioService() {
 
 std::optional<AudioClip> AudioService::LoadClip(std::string_view path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-  auto clip = AudioClip::LoadFile(options_.contentFolder / path, std::string(path));
+  auto clip = AudioClip::LoadFile(ClipFile(options_, path), std::string(path));
   clips_.emplace(std::string(path), clip);
   return clip;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
@@ -37,6 +38,7 @@ enum class AudioMode {
 
 struct AudioOptions {
   std::filesystem::path contentFolder{};                   // clip paths are relative to it
+  std::vector<std::filesystem::path> generatedFolders{};   // then to these, which the build writes
   std::string device{};                                    // the playback device by name; empty for the default
   std::filesystem::path groupsFile = "audio/groups.json";  // in the content folder; empty for none
 };
@@ -52,7 +54,8 @@ class AudioService final : public Subsystem {
   AudioGroupManager& Groups() { return groups_; }
   MicrophoneRecorder& Recorder() { return recorder_; }
 
-  // A clip by its path in the content folder, read once; a failure is logged once and kept.
+  // A clip by its path in the content folder (or, when not there, in a generated one), read
+  // once; a failure is logged once and kept.
   std::optional<AudioClip> LoadClip(std::string_view path);
 
   // Every voice that starts is written to the event log as a `sound` line.

@@ -66,7 +66,9 @@ class TwoFloorsTest : public testing::EngineTest {
     NavigationOptions nav;
     nav.skipLayers = 1 << 10;
     InstallNavigation(Rt(), nav);
-    InstallAudio(Rt(), AudioMode::Headless, {.contentFolder = std::getenv("HORROR_CONTENT_DIR")});
+    InstallAudio(Rt(), AudioMode::Headless,
+                 {.contentFolder = std::getenv("HORROR_CONTENT_DIR"),
+                  .generatedFolders = {HORROR_GENERATED_CONTENT}});
     SceneManager::RegisterCodeScene("TwoFloors", TwoFloors);
     Rt().LoadNow("TwoFloors");
     Frames(1);

@@ -137,19 +137,22 @@ TEST_F(AudioClipTest, RefusesWhatIsNoSoundAndSaysWhy) {
   }
 }
 
-TEST_F(AudioClipTest, TheGamesOwnSoundsAreSmallMonoClips) {
-  for (const char* name :
-       {"footstep.ogg", "bag_pickup.ogg", "door_creak.ogg", "heartbeat.ogg", "scream.ogg", "ambient_drone.ogg",
-        "mansion_music.ogg"}) {
-    SCOPED_TRACE(name);
-    const fs::path file = kContent / "audio" / name;
+TEST_F(AudioClipTest, TheGamesOwnSoundsAreSmallMonoClipsAndItsMusicRunsAMinute) {
+  int sounds = 0;
+  for (const auto& entry : fs::directory_iterator(kGeneratedContent / "audio")) {
+    const fs::path& file = entry.path();
+    SCOPED_TRACE(file.filename().string());
+    const bool music = file.stem().string().ends_with("_music");
     auto clip = AudioClip::LoadFile(file);
     ASSERT_TRUE(clip);
+    ++sounds;
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_GT(clip->Length(), 0.2f);
-    EXPECT_LT(clip->Length(), 10.f);
-    EXPECT_LT(fs::file_size(file), 100'000u);
+    EXPECT_LT(clip->Length(), music ? 120.f : 10.f);
+    if (music) EXPECT_GE(clip->Length(), 60.f) << "a shorter loop is heard going round";
+    EXPECT_LT(fs::file_size(file), music ? 600'000u : 100'000u);
   }
+  EXPECT_GE(sounds, 18) << "the build synthesises every sound";
 }
 
 TEST(AudioClipData, SetDataWritesFromItsOffsetThroughEveryCopy) {

@@ -26,7 +26,7 @@ const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
 class AudioDeviceTest : public EngineTest {
  protected:
   AudioService& Install(std::string device = {}) {
-    return InstallAudio(Rt(), AudioMode::Device, {.contentFolder = kContent, .device = std::move(device)});
+    return InstallAudio(Rt(), AudioMode::Device, {.contentFolder = kContent, .generatedFolders = {kGeneratedContent}, .device = std::move(device)});
   }
 
   // Steps frames in real time until `done` holds, for at most a few seconds.

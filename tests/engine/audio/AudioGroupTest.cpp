@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -270,19 +274,28 @@ class SoundGroupFileTest : public AudioTest {
   TempFolder folder_;
 };
 
-TEST_F(SoundGroupFileTest, TheGamesGroupsAllHaveTheirClips) {
+TEST_F(SoundGroupFileTest, EveryGroupOfTheGameHasItsOwnClips) {
+  const auto file = nlohmann::json::parse(std::ifstream(kContent / "audio/groups.json"));
   AudioGroupManager& groups = Service().Groups();
-  for (const char* name : {"fx", "door", "Enemy", "Heart", "Menu"}) {
+  // A clip serves one sound: only variations of the same name (the typing of both story scenes)
+  // may share one, so no group stands in with another's sound at another pitch.
+  std::map<std::string, std::string> variationOfClip;
+  for (const auto& [name, json] : file["groups"].items()) {
     SCOPED_TRACE(name);
     const SoundGroup* group = groups.FindGroup(name);
     ASSERT_NE(group, nullptr);
+    if (name == "CustomKrasue") continue;  // filled by the recorded voice
     EXPECT_FALSE(group->variations.empty());
-    for (const SoundVariation& variation : group->variations) EXPECT_TRUE(variation.clip) << variation.name;
+    for (const SoundVariation& variation : group->variations) {
+      ASSERT_TRUE(variation.clip) << variation.name;
+      EXPECT_EQ(variation.pitch, 1.f) << variation.name;
+      const auto [seen, first] = variationOfClip.emplace(variation.clip->Name(), variation.name);
+      EXPECT_TRUE(first || seen->second == variation.name) << variation.clip->Name() << " serves two sounds";
+    }
   }
   EXPECT_TRUE(groups.FindGroup("Menu")->music);
-  ASSERT_NE(groups.FindGroup("CustomKrasue"), nullptr);  // filled by the recorded voice
   ASSERT_TRUE(groups.Play("Menu"));
-  EXPECT_EQ(Only().clip, "audio/ambient_drone.ogg");
+  EXPECT_EQ(Only().clip, "audio/menu_music.ogg");
 }
 
 TEST_F(SoundGroupFileTest, LeavesOutWhatItCannotReadAndSaysWhere) {

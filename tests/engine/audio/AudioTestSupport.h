@@ -14,6 +14,7 @@
 namespace engine::testing {
 
 inline const std::filesystem::path kContent = HORROR_AUDIO_CONTENT;
+inline const std::filesystem::path kGeneratedContent = HORROR_AUDIO_GENERATED;  // the sounds the build made
 
 // A mono clip of `seconds`, each sample its own index (wrapping), so positions can be read back.
 inline AudioClip MakeClip(std::string name, float seconds, int frequency = 1000) {
@@ -29,7 +30,7 @@ class AudioTest : public EngineTest {
  protected:
   explicit AudioTest(std::filesystem::path groupsFile = {})
       : service_(InstallAudio(Rt(), AudioMode::Headless,
-                              {.contentFolder = kContent, .groupsFile = std::move(groupsFile)})) {}
+                              {.contentFolder = kContent, .generatedFolders = {kGeneratedContent}, .groupsFile = std::move(groupsFile)})) {}
 
   AudioService& Service() { return service_; }
   HeadlessBackend& Backend() { return *service_.Headless(); }

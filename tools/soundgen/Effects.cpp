@@ -1,0 +1,106 @@
+// The house and the player's hands: steps, doors, the bag, the heart, the typewriter, the piano.
+#include <algorithm>
+#include <array>
+
+#include "tools/soundgen/Sounds.h"
+
+namespace soundgen {
+
+Samples Footstep() {
+  Noise noise(7);
+  LowPass scuff(0.15f);  // a scuff, not a hiss
+  return Render(0.3, [&](double t) {
+    return Thump(t, 80.0, 28.0) + 1.5f * scuff.Step(noise.Next()) * static_cast<float>(std::exp(-t * 35.0));
+  });
+}
+
+Samples BagPickup() {
+  // Coins settling in the sack: a bright double chime over a dull rustle.
+  Noise noise(13);
+  LowPass rustle(0.25f);
+  auto bell = [](double t, double hz) {
+    if (t < 0.0) return 0.0;
+    return (std::sin(kTwoPi * hz * t) + 0.4 * std::sin(kTwoPi * hz * 2.76 * t)) * std::exp(-t * 7.0);
+  };
+  return Render(0.8, [&](double t) {
+    const double cloth = rustle.Step(noise.Next()) * std::exp(-t * 12.0);
+    return static_cast<float>(bell(t, 1046.5) + 0.8 * bell(t - 0.09, 1568.0) + 0.8 * cloth);
+  });
+}
+
+namespace {
+
+// A hinge that sticks and slips at a rate that wanders as the leaf swings, ringing the wood.
+Samples Creak(double seconds, double bodyHz, double hingeHz, double rate, uint32_t seed) {
+  Noise noise(seed);
+  Resonator body(bodyHz, 0.012);
+  Resonator hinge(hingeHz, 0.008);
+  double phase = 0.0;
+  return Render(seconds, [&](double t) {
+    phase += (rate + 0.8 * rate * std::sin(kTwoPi * 0.6 * t / seconds * 1.4) + 8.0 * noise.Next()) / kRate;
+    const float pulse = phase >= 1.0 ? 1.f : 0.f;
+    phase -= std::floor(phase);
+    const double swell = std::sin(std::numbers::pi * t / seconds);
+    return static_cast<float>(swell * (body.Step(pulse) + 0.6f * hinge.Step(pulse)));
+  });
+}
+
+}  // namespace
+
+Samples DoorCreak() { return Creak(1.4, 720.0, 1530.0, 55.0, 11); }
+
+Samples CupboardOpen() {
+  // A shorter, tighter creak of a small door, and the knock of it swinging wide.
+  Samples creak = Creak(0.7, 1050.0, 2300.0, 90.0, 17);
+  AddAt(creak, 0.72, Render(0.2, [](double t) { return Thump(t, 210.0, 30.0); }), 0.6f);
+  return creak;
+}
+
+Samples Heartbeat() {
+  // One beat a second, so it loops as a steady pulse.
+  return Render(1.0, [](double t) { return Thump(t, 55.0, 16.0) + 0.7f * Thump(t - 0.28, 65.0, 20.0); });
+}
+
+Samples Typewriter() {
+  // Keys struck at an uneven pace with a pause to think now and then; every strike rings on
+  // across the loop's seam.
+  constexpr double kSeconds = 3.0;
+  Samples out(static_cast<size_t>(kSeconds * kRate), 0.f);
+  Noise noise(61);
+  double at = 0.0;
+  while (at < kSeconds - 0.05) {
+    const double hardness = 0.7 + 0.3 * noise.Uniform();
+    Noise grit(static_cast<uint32_t>(at * 1000.0) + 3);
+    Resonator bar(1250.0 + 300.0 * noise.Uniform(), 0.01);
+    Resonator platen(170.0, 0.03);
+    const Samples strike = Render(0.09, [&](double t) {
+      const float click = t < 0.004 ? grit.Next() : 0.f;
+      return static_cast<float>(hardness * (0.5 * bar.Step(click) + 0.04 * platen.Step(click)));
+    });
+    AddWrapped(out, at, strike);
+    at += noise.Uniform() < 0.12 ? 0.35 + 0.2 * noise.Uniform() : 0.09 + 0.08 * noise.Uniform();
+  }
+  return out;
+}
+
+Samples PianoCluster() {
+  // Someone leaning on the low keys of an old, untuned piano.
+  constexpr std::array kNotes{65.41, 69.30, 92.50, 98.00, 138.59};  // C2 C#2 F#2 G2 C#3
+  constexpr double kStretch = 0.0004;                                 // stiff strings run sharp
+  Noise noise(71);
+  LowPass felt(0.3f);
+  return Render(4.0, [&](double t) {
+    double sum = 0.0;
+    for (size_t k = 0; k < kNotes.size(); ++k) {
+      const double detune = 1.0 + 0.004 * (static_cast<double>(k % 2) - 0.5);
+      for (int n = 1; n <= 8; ++n) {
+        const double hz = n * kNotes[k] * detune * std::sqrt(1.0 + kStretch * n * n);
+        sum += std::sin(kTwoPi * hz * t) * std::exp(-t * (0.8 + 0.5 * n)) / n;
+      }
+    }
+    const double hammer = felt.Step(noise.Next()) * std::exp(-t * 60.0);
+    return static_cast<float>(sum * std::min(t / 0.004, 1.0) + 2.0 * hammer);
+  });
+}
+
+}  // namespace soundgen

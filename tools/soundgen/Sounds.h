@@ -1,0 +1,31 @@
+#pragma once
+// Every sound of the game, each made from fixed seeds so every build writes the same.
+#include "tools/soundgen/Synth.h"
+
+namespace soundgen {
+
+// The house and the player's hands.
+Samples Footstep();
+Samples BagPickup();
+Samples DoorCreak();
+Samples CupboardOpen();
+Samples Heartbeat();       // loops: one beat a second
+Samples Typewriter();      // loops
+Samples PianoCluster();
+
+// Voices: the player's, and the monsters'.
+Samples Breath();
+Samples KrasueMoan();
+Samples ChatMoan();        // the Krasue heard close, at the end of the story
+Samples CharlieGiggle();
+Samples ChatGiggle();      // Charlie heard close, at the end of the story
+Samples DogGrowl();
+Samples WitchCackle();
+Samples KrasueScream();
+Samples CharlieScream();
+
+// Music: loops of a minute or more.
+Samples MenuMusic();
+Samples MansionMusic();
+
+}  // namespace soundgen
