@@ -66,6 +66,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Field("fogEndDistance", &SceneRenderSettings::fogEndDistance)
       .Field("ambientLight", &SceneRenderSettings::ambientLight)
       .Field("ambientIntensity", &SceneRenderSettings::ambientIntensity)
+      .Field("exposure", &SceneRenderSettings::exposure)
       .Field("skybox", &SceneRenderSettings::skybox);
 }
 

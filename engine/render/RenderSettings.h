@@ -25,6 +25,9 @@ struct RenderSettings {
   AmbientMode ambientMode = AmbientMode::Skybox;
   Color ambientLight{0.212f, 0.227f, 0.259f, 1.f};
   float ambientIntensity = 1.f;
+  // How much of the scene's light reaches the eye, as a camera's exposure: 2 shows the dark
+  // twice as bright. Lighting is worked out in linear light and shown in the display's gamma.
+  float exposure = 1.f;
   std::shared_ptr<Material> skybox;  // none: the sky is not drawn
 
   static RenderSettings& Current();

@@ -15,6 +15,7 @@ void SceneRenderSettings::Awake() {
   settings.ambientMode = AmbientMode::Flat;
   settings.ambientLight = ambientLight;
   settings.ambientIntensity = ambientIntensity;
+  settings.exposure = exposure;
   settings.skybox = skybox.empty() ? nullptr : RenderAssets::FindMaterial(skybox);
 }
 

@@ -19,6 +19,7 @@ class SceneRenderSettings final : public Component {
   float fogEndDistance = 300.f;
   Color ambientLight{0.212f, 0.227f, 0.259f, 1.f};
   float ambientIntensity = 1.f;
+  float exposure = 1.f;
   std::string skybox;  // a material's name; empty: no sky
 
   void Awake() override;

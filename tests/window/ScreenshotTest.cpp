@@ -1,6 +1,7 @@
 // The game in a real window under Xvfb (Mesa's software renderer): the pictures it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,11 +63,18 @@ class ScreenshotTest : public ::testing::Test {
   // The Mansion's picture after `seconds` of play.
   std::optional<engine::Texture2D> Shot(const std::string& seconds) { return ShotOf("--seconds " + seconds); }
 
-  // The Mansion's picture at the end of a run with these arguments.
-  std::optional<engine::Texture2D> ShotOf(const std::string& run) {
+  // The picture at the end of a run of a script in a scene.
+  std::optional<engine::Texture2D> ScriptShot(const std::string& scene, const std::string& script) {
+    const fs::path file = folder_ / "run.play";
+    std::ofstream(file) << script;
+    return ShotOf("--play '" + file.string() + "'", scene);
+  }
+
+  // The picture at the end of a run with these arguments.
+  std::optional<engine::Texture2D> ShotOf(const std::string& run, const std::string& scene = "Mansion") {
     const fs::path file = folder_ / "shot.png";
     const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                                "x24' '" HORROR_BINARY "' --scene Mansion " + run + " --screenshot '" +
+                                "x24' '" HORROR_BINARY "' --scene " + scene + " " + run + " --screenshot '" +
                                 file.string() + "' --data-dir '" + (folder_ / "data").string() + "' >'" +
                                 (folder_ / "run.log").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << "see " << (folder_ / "run.log");
@@ -102,11 +110,24 @@ TEST_F(ScreenshotTest, OnceFadedInTheRoomAndTheObjectiveShow) {
 }
 
 TEST_F(ScreenshotTest, AScriptThatQuitsEndsWithThePictureOfItsLastFrame) {
-  const fs::path script = folder_ / "quit.play";
-  std::ofstream(script) << "wait 1\nquit\n";
-  auto picture = ShotOf("--play '" + script.string() + "'");
+  auto picture = ScriptShot("Mansion", "wait 1\nquit\n");
   ASSERT_TRUE(picture);
   EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the objective label is on it";
+}
+
+TEST_F(ScreenshotTest, ABagUnderALampIsSeenFromFiveMetresAtTheDefaultBrightness) {
+  // A room built like the maps: their lamp, materials and night; the bag lies 5 m away.
+  auto picture = ScriptShot("LampRoom", "look-at tag:MoneyBag\nwait 1\nquit\n");
+  ASSERT_TRUE(picture);
+  // The bag fills the middle of the picture; the floor lies either side. Just below the very
+  // centre, clear of the pointer's mark.
+  constexpr int kX = kWidth / 2, kY = kHeight / 2;
+  const float bag = MeanLuminance(*picture, {kX - 10, kY + 4, kX + 10, kY + 20});
+  const float floor = std::max(MeanLuminance(*picture, {kX - 90, kY + 4, kX - 70, kY + 20}),
+                               MeanLuminance(*picture, {kX + 70, kY + 4, kX + 90, kY + 20}));
+  EXPECT_GT(bag, 0.2f) << "the bag is seen, not guessed at";
+  EXPECT_GT(bag, 1.8f * floor) << "and it stands out from the floor it lies on";
+  EXPECT_LT(MeanLuminance(*picture, {0, 0, kWidth, kHeight}), 0.15f) << "the room stays dark around its lamp";
 }
 
 }  // namespace

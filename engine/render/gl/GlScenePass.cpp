@@ -31,6 +31,12 @@ void SetNormalMatrix(GlProgram& program, const Matrix4x4& model) {
 
 Vector3 Rgb(Color c, float scale = 1.f) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
+// Colours are authored as they look on screen; light adds up in linear light.
+Vector3 LinearRgb(Color c, float scale = 1.f) {
+  const auto linear = [scale](float v) { return std::pow(std::max(v, 0.f), 2.2f) * scale; };
+  return {linear(c.r), linear(c.g), linear(c.b)};
+}
+
 Vector4 FogUniform(const RenderSettings& s) {
   if (!s.fog) return {};
   const float mode = s.fogMode == FogMode::Linear ? 1.f : s.fogMode == FogMode::Exponential ? 2.f : 3.f;
@@ -214,9 +220,10 @@ void GlScenePass::SetSceneWide(const Matrix4x4& viewProjection, Vector3 eye) {
   const RenderSettings& s = frame_.settings;
   program.Set("u_viewProj", viewProjection);
   program.Set("u_cameraPos", eye);
-  program.Set("u_ambient", Rgb(s.ambientLight, s.ambientIntensity));
+  program.Set("u_ambient", LinearRgb(s.ambientLight, s.ambientIntensity));
   SetVector4(program, "u_fog", FogUniform(s));
-  program.Set("u_fogColor", Rgb(s.fogColor));
+  program.Set("u_fogColor", LinearRgb(s.fogColor));
+  program.Set("u_exposure", s.exposure);
   program.Set("u_mainTex", 0);
 }
 
@@ -235,7 +242,8 @@ void GlScenePass::SetMaterial(const Item& item) {
   const DrawRecord& draw = *item.draw;
   const std::string& shader = draw.slots[item.slot].shader;
   program.Set("u_color", frame_.Resolve<Color>(draw, "_Color", item.slot).value_or(Color::White()));
-  program.Set("u_emission", Rgb(frame_.Resolve<Color>(draw, "_EmissionColor", item.slot).value_or(Color::Clear())));
+  program.Set("u_emission",
+              LinearRgb(frame_.Resolve<Color>(draw, "_EmissionColor", item.slot).value_or(Color::Clear())));
   SetVector4(program, "u_mainTexST", frame_.Resolve<Vector4>(draw, "_MainTex_ST", item.slot).value_or(Vector4{1, 1, 0, 0}));
   program.Set("u_worldUvScale", frame_.Resolve<float>(draw, "_WorldUvScale", item.slot).value_or(0.f));
   program.Set("u_cutoff", frame_.Resolve<float>(draw, "_Cutoff", item.slot).value_or(0.f));
@@ -271,7 +279,7 @@ void GlScenePass::SetLights(const Aabb& bounds) {
   for (size_t i = 0; i < picked.size(); ++i) {
     const LightRecord& light = frame_.lights[static_cast<size_t>(picked[i])];
     const float kind = light.type == LightType::Point ? 0.f : light.type == LightType::Spot ? 1.f : 2.f;
-    const Vector3 c = Rgb(light.color, light.intensity);
+    const Vector3 c = LinearRgb(light.color, light.intensity);
     const Vector3 d = light.direction.Normalized();
     const float cosHalf = std::cos(light.spotAngle * 0.5f * 3.14159265f / 180.f);
     const float p[4] = {light.position.x, light.position.y, light.position.z, kind};

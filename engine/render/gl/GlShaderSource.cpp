@@ -48,6 +48,11 @@ uniform vec4 u_lightSpot[8];
 uniform vec3 u_cameraPos;
 uniform vec4 u_fog;
 uniform vec3 u_fogColor;
+uniform float u_exposure;
+
+// Colours and pictures are stored as they look on screen; light is added in linear light.
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 ToDisplay(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
 
 vec2 SurfaceUv(vec3 n) {
   if (u_worldUvScale <= 0.0) return v_uv;
@@ -92,14 +97,17 @@ void main() {
   vec3 n = normalize(v_normal);
   vec2 uv = SurfaceUv(n) * u_mainTexST.xy + u_mainTexST.zw;
   if (u_flipV != 0) uv.y = 1.0 - uv.y;
-  vec4 base = u_color;
-  if (u_hasTex != 0) base *= texture(u_mainTex, uv);
+  vec4 base = vec4(ToLinear(u_color.rgb), u_color.a);
+  if (u_hasTex != 0) {
+    vec4 picture = texture(u_mainTex, uv);
+    base *= vec4(ToLinear(picture.rgb), picture.a);
+  }
   if (base.a < u_cutoff) discard;
   vec3 rgb = base.rgb;
   if (u_lit != 0) rgb *= Lighting(n);
   rgb += u_emission;
   rgb = mix(u_fogColor, rgb, FogFactor(distance(v_world, u_cameraPos)));
-  fragColor = vec4(rgb, base.a * u_alphaScale);
+  fragColor = vec4(ToDisplay(rgb * u_exposure), base.a * u_alphaScale);
 }
 )";
 
