@@ -26,6 +26,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/UiTheme.h"
 #include "game/common/MessengerSubsystem.h"
 #include "game/added/RegisterAddedComponents.h"
 #include "game/common/RegisterCommonComponents.h"
@@ -115,6 +116,8 @@ engine::ScriptedInput& InstallGame(engine::Runtime& runtime, const GameSetup& se
   static const bool registered = (RegisterComponents(), true);
   (void)registered;
   engine::Localization::Load(ContentFolder() / "localization");
+  // Before any scene: screens name the theme's colours.
+  engine::UiTheme::Load(ContentFolder() / "ui/theme.json");
   engine::SceneManager::SetSource(
       std::make_unique<engine::SceneFile>(ContentFolder(), std::vector<std::filesystem::path>{GeneratedContentFolder()}));
   return script;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/core/Palette.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 
@@ -147,8 +148,14 @@ nlohmann::json FieldCodec<Vector3>::Write(Vector3 value) {
 }
 
 FieldError FieldCodec<Color>::Read(const FieldInput& in, Color& out, LoadContext& /*context*/) {
+  if (auto name = in.String()) {
+    auto named = Palette::Find(*name);
+    if (!named) return fmt::format("there is no colour named '{}' in the palette", *name);
+    out = *named;
+    return {};
+  }
   std::array<float, 4> v{0.f, 0.f, 0.f, 1.f};
-  if (!in.Numbers(v) && !in.Numbers(std::span(v).first<3>())) return Expected("[r, g, b, a]", in);
+  if (!in.Numbers(v) && !in.Numbers(std::span(v).first<3>())) return Expected("[r, g, b, a] or a colour's name", in);
   out = {v[0], v[1], v[2], v[3]};
   return {};
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Report.h"
 #include "engine/ui/FontTextMeasurer.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiTheme.h"
 
 namespace engine {
 
@@ -73,6 +74,13 @@ std::optional<Texture2D> LoadSprite(const State& state, std::string_view name) {
 bool UiAssets::Install(const std::filesystem::path& contentFolder, std::vector<std::filesystem::path> generatedFolders) {
   FontLibrary fonts;
   AddSystemFont(fonts, kDefaultFamily);
+  // The theme's fonts by their roles, after the default so that it stays the default.
+  for (const auto& [role, family] : UiTheme::Fonts()) {
+    if (auto file = FontLibrary::FindSystemFont(family))
+      fonts.AddFile(*file, role);
+    else
+      spdlog::warn("ui: the theme's font '{}' ({}) is not installed; its texts use the default", role, family);
+  }
   AddContentFonts(fonts, contentFolder / "fonts");
   for (std::string_view family : kStandInFamilies) AddSystemFont(fonts, family);
   return Install(std::move(fonts), contentFolder, std::move(generatedFolders));

@@ -20,7 +20,8 @@ namespace engine {
 
 class UiAssets {
  public:
-  // The system's default font ("DejaVu Sans"), the content folder's fonts, then stand-ins for
+  // The system's default font ("DejaVu Sans"), the theme's fonts under their roles
+  // (UiTheme.h), the content folder's fonts, then stand-ins for
   // other scripts (Noto), and the measurer that reads them, so lines break where they are drawn.
   // False, logged, when no font can be read: the fixed-width measurer stays.
   static bool Install(const std::filesystem::path& contentFolder,
