@@ -31,6 +31,7 @@ std::filesystem::path* PathFlag(LaunchOptions& options, const std::string& flag)
   if (flag == "--log") return &options.logFile;
   if (flag == "--play") return &options.playFile;
   if (flag == "--screenshot") return &options.screenshotFile;
+  if (flag == "--ui-report") return &options.uiReportFile;
   return nullptr;
 }
 
@@ -53,6 +54,9 @@ const char* UsageText() {
          "  --screenshot FILE    write what the window shows at the end of the run (after --seconds,\n"
          "                       or when a play script quits) as PNG; needs a display (or Xvfb),\n"
          "                       so not with --headless\n"
+         "  --ui-report FILE     with --screenshot: also write what the interface drew then as JSON:\n"
+         "                       every text, its box, its colour, the colour under it and their\n"
+         "                       contrast, and the texts that overlap\n"
          "  --ads MODE           how every advertisement ends: watched (default), skipped,\n"
          "                       none (nothing to show) or fail\n"
          "  --offline            the device has no internet (no advertisements, no revive)\n"
@@ -140,6 +144,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& ar
   }
   if (options.headless && !options.screenshotFile.empty()) {
     error = "--screenshot needs a window, so it cannot go with --headless";
+    return std::nullopt;
+  }
+  if (!options.uiReportFile.empty() && options.screenshotFile.empty()) {
+    error = "--ui-report is written with the screenshot, so it needs --screenshot";
     return std::nullopt;
   }
   return options;

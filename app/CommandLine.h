@@ -23,6 +23,7 @@ struct LaunchOptions {
   engine::AdOutcome ads = engine::AdOutcome::Watched;  // how every advertisement of the run ends
   bool offline = false;                     // the device reports no internet
   std::filesystem::path screenshotFile;     // empty: none; else the window's last picture as PNG
+  std::filesystem::path uiReportFile;       // empty: none; else what the interface drew then, as JSON
   bool stats = false;                       // log frames per second and peak memory at exit
 };
 

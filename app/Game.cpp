@@ -121,7 +121,7 @@ int RunGame(const LaunchOptions& options) {
       std::optional<RunStats> stats;
       if (options.stats) stats.emplace(runtime);
       if (window) {
-        if (!window->Run(runtime, options.seconds, options.screenshotFile))
+        if (!window->Run(runtime, options.seconds, {.screenshot = options.screenshotFile, .uiReport = options.uiReportFile}))
           exitCode = Fail("the screenshot " + options.screenshotFile.string() + " was not written");
       } else {
         while (!runtime.IsQuitting() && (!options.seconds || runtime.GetClock().time < *options.seconds - 1e-9))

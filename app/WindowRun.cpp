@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/CentreMark.h"
 #include "app/DesktopControls.h"
 #include "app/GameSetup.h"
+#include "app/UiReport.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -25,18 +27,25 @@ constexpr float kLongestStep = 0.1f;
 std::unique_ptr<WindowRun> WindowRun::Open(engine::Runtime& runtime) {
   auto window = engine::Window::Open({});
   if (!window) return nullptr;
+  std::unique_ptr<WindowRun> run(new WindowRun(std::move(window)));
+  // The run outlives the renderer: it is made before the runtime that owns the renderer.
   auto renderer = engine::gl::GlRenderer::Create(
       {.textureFolders = {ContentFolder() / "textures", GeneratedContentFolder() / "textures"},
-       .interface = engine::BuildUiDrawList,
-       .gles = window->IsGles()});
+       .interface = [view = run.get()](int width, int height) { return view->Interface(width, height); },
+       .gles = run->window_->IsGles()});
   if (!renderer) return nullptr;
-  renderer->SetScreenSize(window->Width(), window->Height());
-  auto& added = static_cast<engine::gl::GlRenderer&>(runtime.AddSubsystem(std::move(renderer)));
-  return std::unique_ptr<WindowRun>(new WindowRun(std::move(window), added));
+  renderer->SetScreenSize(run->window_->Width(), run->window_->Height());
+  run->renderer_ = &static_cast<engine::gl::GlRenderer&>(runtime.AddSubsystem(std::move(renderer)));
+  return run;
 }
 
-WindowRun::WindowRun(std::unique_ptr<engine::Window> window, engine::gl::GlRenderer& renderer)
-    : window_(std::move(window)), renderer_(renderer) {}
+WindowRun::WindowRun(std::unique_ptr<engine::Window> window) : window_(std::move(window)) {}
+
+std::vector<engine::UiDrawQuad> WindowRun::Interface(int width, int height) const {
+  std::vector<engine::UiDrawQuad> quads = engine::BuildUiDrawList(width, height);
+  if (input_ && input_->PointerCaptured()) AppendCentreMark(quads, width, height);
+  return quads;
+}
 
 WindowRun::~WindowRun() { engine::UiAssets::Reset(); }
 
@@ -58,16 +67,27 @@ void WindowRun::HandleEvents(engine::Runtime& runtime) {
       case engine::WindowEvent::FocusGained: runtime.SendApplicationFocus(true); break;
       case engine::WindowEvent::Hidden: runtime.SendApplicationPause(true); break;
       case engine::WindowEvent::Shown: runtime.SendApplicationPause(false); break;
-      case engine::WindowEvent::Resized: renderer_.SetScreenSize(window_->Width(), window_->Height()); break;
+      case engine::WindowEvent::Resized: renderer_->SetScreenSize(window_->Width(), window_->Height()); break;
     }
   }
 }
 
-bool WindowRun::Run(engine::Runtime& runtime, std::optional<double> seconds, const std::filesystem::path& screenshot) {
+bool WindowRun::Keep(const LastFrame& last) const {
+  bool written = true;
+  if (!last.screenshot.empty()) {
+    auto picture = renderer_->ReadPicture();
+    written = picture && engine::WritePng(last.screenshot, *picture);
+    if (written) spdlog::info("wrote the screenshot {}", last.screenshot.string());
+  }
+  if (!last.uiReport.empty()) written = WriteUiReport(last.uiReport, window_->Width(), window_->Height()) && written;
+  return written;
+}
+
+bool WindowRun::Run(engine::Runtime& runtime, std::optional<double> seconds, const LastFrame& kept) {
   using Clock = std::chrono::steady_clock;
   const double start = runtime.GetClock().unscaledTime;
   auto last = Clock::now();
-  bool written = screenshot.empty();
+  bool written = kept.screenshot.empty() && kept.uiReport.empty();
   for (bool first = true; first || !runtime.IsQuitting(); first = false) {
     HandleEvents(runtime);
     if (runtime.IsQuitting()) break;
@@ -79,11 +99,7 @@ bool WindowRun::Run(engine::Runtime& runtime, std::optional<double> seconds, con
     const bool timeUp = seconds && runtime.GetClock().unscaledTime - start >= *seconds - 1e-9;
     // The last frame drawn is the picture, whether the time ran out or the game quit (a play script's end).
     const bool last = timeUp || runtime.IsQuitting();
-    if (last && !screenshot.empty()) {
-      auto picture = renderer_.ReadPicture();
-      written = picture && engine::WritePng(screenshot, *picture);
-      if (written) spdlog::info("wrote the screenshot {}", screenshot.string());
-    }
+    if (last) written = Keep(kept);
     window_->Present();
     if (last) break;
   }

@@ -7,12 +7,13 @@
 //   auto window = WindowRun::Open(runtime);   // nothing without a display
 //   InstallGame(runtime, ...);
 //   window->Attach(runtime, controls);
-//   window->Run(runtime, seconds, screenshot);
+//   window->Run(runtime, seconds, {.screenshot = "shot.png"});
 #include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 class Window;
@@ -24,6 +25,12 @@ class GlRenderer;
 
 class DesktopControls;
 
+// What the last frame of a run leaves behind; empty paths for none.
+struct LastFrame {
+  std::filesystem::path screenshot;  // the picture, as PNG
+  std::filesystem::path uiReport;    // what the interface drew, as JSON (see UiReport.h)
+};
+
 class WindowRun {
  public:
   // Nothing, after logging why, when no window opens.
@@ -32,15 +39,18 @@ class WindowRun {
 
   void Attach(engine::Runtime& runtime, const DesktopControls& controls);
   // At least one frame; then until `seconds` of play (pauses included) when given. The last
-  // picture goes to `screenshot` when one is named; false when it cannot be written.
-  bool Run(engine::Runtime& runtime, std::optional<double> seconds, const std::filesystem::path& screenshot);
+  // frame is kept as `last` asks; false when that cannot be written.
+  bool Run(engine::Runtime& runtime, std::optional<double> seconds, const LastFrame& last);
 
  private:
-  WindowRun(std::unique_ptr<engine::Window> window, engine::gl::GlRenderer& renderer);
+  explicit WindowRun(std::unique_ptr<engine::Window> window);
   void HandleEvents(engine::Runtime& runtime);
+  // The interface as drawn: the scene's canvases, and the centre mark while the pointer is captured.
+  std::vector<engine::UiDrawQuad> Interface(int width, int height) const;
+  bool Keep(const LastFrame& last) const;
 
   std::unique_ptr<engine::Window> window_;
-  engine::gl::GlRenderer& renderer_;
+  engine::gl::GlRenderer* renderer_ = nullptr;
   engine::WindowInput* input_ = nullptr;
   const DesktopControls* controls_ = nullptr;
 };

@@ -252,7 +252,10 @@ class DrawListBuilder {
       AppendTextQuads(static_cast<const Text&>(graphic), screen_, color, *shapes, UiAssets::Atlas(), scratch_);
       glyphs = true;
     }
-    for (UiDrawQuad& quad : scratch_) Add(std::move(quad), sortingOrder, glyphs, clip);
+    for (UiDrawQuad& quad : scratch_) {
+      quad.source = &graphic;
+      Add(std::move(quad), sortingOrder, glyphs, clip);
+    }
   }
 
   void AppendImage(const Image& image, const PixelRect& area, Color color) {

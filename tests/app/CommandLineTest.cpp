@@ -27,6 +27,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o->logFile, "/tmp/l.jsonl");
   EXPECT_EQ(o->playFile, "tests/e2e/walk.play");
   EXPECT_TRUE(o->stats);
+
+  auto window = Parse({"--screenshot", "/tmp/s.png", "--ui-report", "/tmp/s.json"});
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->screenshotFile, "/tmp/s.png");
+  EXPECT_EQ(window->uiReportFile, "/tmp/s.json");
 }
 
 TEST(CommandLineTest, DefaultsNeedNoFlags) {
@@ -61,6 +66,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--set", "=Casual"}, "FIELD=VALUE"},
       {{"--fly"}, "unknown argument '--fly'"},
       {{"--play"}, "--play needs a value"},
+      {{"--ui-report", "/tmp/s.json"}, "needs --screenshot"},
   };
   for (const Case& c : cases) {
     std::string error;
