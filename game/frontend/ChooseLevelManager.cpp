@@ -25,6 +25,7 @@ const std::vector<bool>& ProductFlags(const engine::Ref<engine::GameObject>& sto
 }  // namespace
 
 void ChooseLevelManager::Awake() {
+  if (const engine::Image* background = playButtonBackground.Get()) playButtonColor_ = background->GetColor();
   if (engine::Button* button = playButton.Get())
     button->onClick.AddListener(engine::Delegate<void()>::Bind<&ChooseLevelManager::Play>(this));
   if (engine::PageScrollView* scroll = difficultyScroll.Get())
@@ -127,13 +128,13 @@ void ChooseLevelManager::RecomputePlay() {
 
 void ChooseLevelManager::PlayAvailable() {
   if (engine::Button* button = playButton.Get()) button->SetInteractable(true);
-  if (engine::Image* background = playButtonBackground.Get()) background->SetColor(engine::Color::White());
+  if (engine::Image* background = playButtonBackground.Get()) background->SetColor(playButtonColor_ * engine::Color::White());
   if (engine::Animator* animation = animator.Get()) animation->SetEnabled(true);
 }
 
 void ChooseLevelManager::PlayUnavailable() {
   if (engine::Button* button = playButton.Get()) button->SetInteractable(false);
-  if (engine::Image* background = playButtonBackground.Get()) background->SetColor(kUnavailable);
+  if (engine::Image* background = playButtonBackground.Get()) background->SetColor(playButtonColor_ * kUnavailable);
   if (engine::Animator* animation = animator.Get()) animation->SetEnabled(false);
 }
 

@@ -59,4 +59,7 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
 
  private:
   void RecomputePlay();
+
+  // White and grey tint the background as the scene colours it, as they would its picture.
+  engine::Color playButtonColor_ = engine::Color::White();
 };

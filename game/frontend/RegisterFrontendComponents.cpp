@@ -1,6 +1,7 @@
 #include "game/frontend/RegisterFrontendComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/frontend/ChoiceCellLock.h"
 #include "game/frontend/ChooseLevelManager.h"
 #include "game/frontend/ChooseLevelToggle.h"
 #include "game/frontend/LevelLoadedCustomEvent.h"
@@ -69,6 +70,11 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
       .Field("list", &ChooseLevelToggle::list)
       .Field("index", &ChooseLevelToggle::index)
       .Field("toggle", &ChooseLevelToggle::toggle);
+  registry.Register<ChoiceCellLock>("ChoiceCellLock")
+      .Field("lock", &ChoiceCellLock::lock)
+      .Field("padlock", &ChoiceCellLock::padlock)
+      .Field("price", &ChoiceCellLock::price)
+      .Field("reason", &ChoiceCellLock::reason);
   registry.Register<SetDifficulty>("SetDifficulty").Field("dropdown", &SetDifficulty::dropdown);
   registry.Register<PlayButton>("PlayButton")
       .Field("chooseLevelPanel", &PlayButton::chooseLevelPanel)

@@ -49,6 +49,9 @@
   X(KrasueYourself, "KrasueYourself") \
   X(SandboxMode, "SandboxMode") \
   X(moreLevelsComingSoon, "moreLevelsComingSoon") \
+  X(ComingSoon, "ComingSoon") \
+  X(OpensAfterFirstEscape, "OpensAfterFirstEscape") \
+  X(StandardModeOnly, "StandardModeOnly") \
   X(YouHaveEnough, "YouHaveEnough") \
   X(CollectedTreats, "CollectedTreats") \
   X(PressTheMeatButton, "PressTheMeatButton") \

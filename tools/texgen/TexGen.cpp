@@ -1,10 +1,12 @@
-// texgen OUTPUT_FOLDER: writes every surface picture of the maps (PNG, tileable) and the
-// overlay pictures (see Overlays.h) into the folder, then "surfaces.txt" naming the surfaces,
+// texgen OUTPUT_FOLDER: writes every surface picture of the maps (PNG, tileable), the overlay
+// pictures (see Overlays.h) and the interface's icons (Icons.h) into the folder, then
+// "surfaces.txt" naming the surfaces,
 // one a line, once all are written. Made from seeded noise, so every build paints the same places.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "tools/texgen/Icons.h"
 #include "tools/texgen/Overlays.h"
 #include "tools/texgen/Paint.h"
 
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!WriteSurfaces(folder) || !texgen::WriteOverlays(folder)) return 1;
+  if (!WriteSurfaces(folder) || !texgen::WriteOverlays(folder) || !texgen::WriteIcons(folder)) return 1;
   std::filesystem::rename(folder / "surfaces.txt.part", folder / "surfaces.txt", error);
   return error ? 1 : 0;
 }

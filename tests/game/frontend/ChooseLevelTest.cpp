@@ -4,6 +4,7 @@
 
 #include "FrontendTest.h"
 #include "game/economy/StoreManager.h"
+#include "game/frontend/ChoiceCellLock.h"
 #include "game/frontend/ChooseLevelManager.h"
 #include "game/frontend/LevelChoiceKeys.h"
 #include "game/localization/ScriptLocalization.h"
@@ -83,6 +84,78 @@ TEST_F(ChooseLevelTest, ALockedChoiceIsRememberedButWritesNothingAndStopsPlay) {
   manager_->SetLevel(2);
   EXPECT_EQ(GameSession::level, Level::HOSPITALv2);
   EXPECT_TRUE(play_->IsInteractable());
+}
+
+TEST_F(ChooseLevelTest, PlaysGreyIsATintOfTheButtonsOwnColour) {
+  OpenScreen();
+  engine::GameObject& go = engine::GameObject::Create("ChooseLevelManager");
+  go.SetActive(false);
+  auto& manager = go.AddComponent<ChooseLevelManager>();
+  auto& background = engine::GameObject::Create("Frame").AddComponent<engine::Image>();
+  background.SetColor({0.8f, 0.2f, 0.1f, 1.f});
+  manager.playButtonBackground = &background;
+  go.SetActive(true);
+  manager.PlayUnavailable();
+  EXPECT_EQ(background.GetColor(), (engine::Color{0.4f, 0.1f, 0.05f, 1.f}));
+  manager.PlayAvailable();
+  EXPECT_EQ(background.GetColor(), (engine::Color{0.8f, 0.2f, 0.1f, 1.f})) << "and white gives it back";
+}
+
+TEST_F(ChooseLevelTest, ACellShowsThePriceOfItsLockOrWhyItCannotBeChosen) {
+  struct Case {
+    ChoiceListKind list;
+    int index;
+    CellLock lock;
+  };
+  const auto price = [](int coins) { return CellLock{.shown = true, .price = coins}; };
+  const auto reason = [](std::string text) { return CellLock{.shown = true, .reason = std::move(text)}; };
+  const Case cases[] = {
+      {ChoiceListKind::Level, 0, {}},                                                  // the Mansion
+      {ChoiceListKind::Level, 1, reason(ScriptLocalization::OpensAfterFirstEscape())},  // the hospital
+      {ChoiceListKind::Level, 3, price(300)},                                           // a product flag
+      {ChoiceListKind::Level, 25, reason(ScriptLocalization::ComingSoon())},            // past the table
+      {ChoiceListKind::Enemy, 1, price(300)},  // Charlie: the product named as the key
+      {ChoiceListKind::Enemy, 2, price(300)},  // the dog: flag or enciphered, one price
+      {ChoiceListKind::Mode, 1, price(100)},
+      {ChoiceListKind::Mode, 3, {}},
+      {ChoiceListKind::Difficulty, 4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.list) << " " << c.index);
+    EXPECT_EQ(LockOf(c.list, c.index, *manager_), c.lock);
+  }
+  GameSession::hospitalUnlocked = true;
+  store_->buy[kFlagForest] = true;
+  EXPECT_EQ(LockOf(ChoiceListKind::Level, 1, *manager_), CellLock{});
+  EXPECT_EQ(LockOf(ChoiceListKind::Level, 3, *manager_), CellLock{});
+}
+
+TEST_F(ChooseLevelTest, TheSandboxCellSaysItWantsTheStandardMode) {
+  store_->buy[37] = true;
+  EXPECT_EQ(LockOf(ChoiceListKind::Enemy, 3, *manager_), CellLock{});
+  manager_->SetMode(3);
+  EXPECT_EQ(LockOf(ChoiceListKind::Enemy, 3, *manager_),
+            (CellLock{.shown = true, .reason = ScriptLocalization::StandardModeOnly()}));
+}
+
+TEST_F(ChooseLevelTest, TheCellsLockFollowsItsChoiceOnScreen) {
+  engine::GameObject& cell = engine::GameObject::Create("Graveyard");
+  auto& toggle = cell.AddComponent<ChooseLevelToggle>();
+  toggle.index = 3;
+  auto& view = cell.AddComponent<ChoiceCellLock>();
+  view.lock = &engine::GameObject::Create("Lock");
+  view.padlock = &engine::GameObject::Create("Padlock");
+  view.price = &engine::GameObject::Create("Price").AddComponent<engine::Text>();
+  view.reason = &engine::GameObject::Create("Reason").AddComponent<engine::Text>();
+  Frames(1);
+  EXPECT_TRUE(view.lock->ActiveSelf());
+  EXPECT_TRUE(view.padlock->ActiveSelf());
+  EXPECT_EQ(view.price->GetText(), "300");
+  EXPECT_EQ(view.reason->GetText(), "");
+
+  store_->buy[kFlagForest] = true;  // bought in the store
+  Frames(1);
+  EXPECT_FALSE(view.lock->ActiveSelf());
 }
 
 TEST_F(ChooseLevelTest, TheSandboxPlaysOnlyInTheStandardMode) {
