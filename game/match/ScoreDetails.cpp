@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 #include "game/common/GameSession.h"
 #include "game/localization/ScriptLocalization.h"
 
@@ -65,11 +67,21 @@ void ScoreDetails::Awake() {
 void ScoreDetails::Start() {
   engine::Text* label = text.Get();
   if (!label) return;
-  std::string details = ScriptLocalization::Location() + ":\n" + ScriptLocalization::Mode() + ":" + ModeTerm(GameSession::mode);
+  std::string details =
+      ScriptLocalization::Location() + ":\n" + ScriptLocalization::Mode() + ": " + ModeTerm(GameSession::mode);
   if (GameSession::mode == Mode::STANDARD || GameSession::mode == Mode::PIXEL)
-    details += "\n" + ScriptLocalization::DifficultyLevel() + ":" + DifficultyTerm(GameSession::difficulty);
+    details += "\n" + ScriptLocalization::DifficultyLevel() + ": " + DifficultyTerm(GameSession::difficulty);
   if (GameSession::enemy == Enemy::Double) details += "\n" + ScriptLocalization::DoubleEnemyModeName();
   label->SetText(std::move(details));
+  PlaceLocation(*label);
+}
+
+void ScoreDetails::PlaceLocation(const engine::Text& details) {
+  engine::Text* name = location.Get();
+  auto* rect = name ? name->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  const std::string lead = ScriptLocalization::Location() + ": ";
+  rect->SetAnchoredPosition({engine::GetTextMeasurer().Width(lead, details.Font(), details.FontSize()), 0.f});
 }
 
 void ScoreDetails::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 // The win screen's line on where and how the match was played: the mode, the difficulty where
-// it matters, the double-enemy mode, and the map the player picked.
+// it matters, the double-enemy mode, and the map the player picked, which its own label shows
+// after "Location: " on the first line.
 #include <optional>
 #include <string_view>
 
@@ -20,4 +21,8 @@ class ScoreDetails : public CustomSingleton<ScoreDetails> {
 
   // The name shown for a map; nothing for the maps whose label stays as it is.
   static std::optional<std::string_view> DisplayName(Level2 level);
+
+ private:
+  // However wide the language makes "Location: ", the name follows it.
+  void PlaceLocation(const engine::Text& details);
 };

@@ -5,7 +5,10 @@
 #include "engine/services/Advertising.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 #include "game/localization/ScriptLocalization.h"
+#include "game/match/ScoreDetails.h"
 #include "tests/game/match/ResultsTest.h"
 
 namespace match_test {
@@ -253,6 +256,30 @@ TEST_P(ScoreDoubleCoinsTest, OnlyAVideoWatchedToTheEndDoublesTheCoinsAndOnlyOnce
   EXPECT_EQ(Analytics("Coins").size(), paid ? 2u : 1u);
   EXPECT_EQ(ads.Record().shows, offered && outcome != engine::AdOutcome::Fail ? 1 : 0) << "one video, however often pressed";
   EXPECT_FALSE(win.doubleCoins->ActiveSelf()) << "the offer is over";
+}
+
+TEST_F(ScoreTest, TheDetailsSpaceEachColonAlikeAndTheMapFollowsLocation) {
+  StartMatch(Level2::Mansion, Enemy::Krasue, Mode::STANDARD, Difficulty::Hard);
+  engine::GameObject& object = engine::GameObject::Create("Details");
+  object.SetActive(false);
+  object.AddComponent<engine::RectTransform>();
+  auto& text = object.AddComponent<engine::Text>();
+  text.SetFontSize(20);
+  auto& details = object.AddComponent<ScoreDetails>();
+  engine::GameObject& name = engine::GameObject::Create("Location");
+  auto& place = name.AddComponent<engine::RectTransform>();
+  details.location = &name.AddComponent<engine::Text>();
+  object.SetActive(true);
+  Frames(1);
+
+  EXPECT_EQ(text.GetText(), ScriptLocalization::Location() + ":\n" + ScriptLocalization::Mode() + ": " +
+                                ScriptLocalization::Standard() + "\n" + ScriptLocalization::DifficultyLevel() +
+                                ": " + ScriptLocalization::Get("DifficultyHard"));
+  EXPECT_EQ(details.location->GetText(), "Mansion");
+  // However long the word, the name starts one space after it (headless: half a size a letter).
+  const float lead = engine::GetTextMeasurer().Width(ScriptLocalization::Location() + ": ", "", 20);
+  EXPECT_FLOAT_EQ(place.AnchoredPosition().x, lead);
+  EXPECT_GT(lead, 0.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAdOutcome, ScoreDoubleCoinsTest,
