@@ -10,13 +10,14 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/TempFolder.h"
+#include "tests/window/WindowRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+using window_test::kHeight;
+using window_test::kWidth;
 
 struct Area {
   int x0, y0, x1, y1;  // pixels from the top left, end excluded
@@ -29,8 +30,6 @@ constexpr Area kBelowTheHud{0, 120, kWidth, kHeight};
 constexpr Area kMovementStick{50, 470, 250, 670};
 // The action buttons (sprint, tovis, meat) stacked in the bottom right, also over the fade.
 constexpr Area kActionButtons{1000, 300, kWidth, kHeight};
-
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 float Luminance(const engine::Texture2D& picture, int x, int y) {
   const uint8_t* p = &picture.Pixels()[(static_cast<size_t>(y) * picture.Width() + static_cast<size_t>(x)) * 4];
@@ -54,10 +53,7 @@ float MeanLuminance(const engine::Texture2D& picture, const Area& area) {
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it): no window to test";
-    // Under the sanitizers: Mesa's driver leaks at exit from libraries unloaded before the leak
-    // checker can name them. Memory errors in the game still stop it.
-    setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:print_stacktrace=1", 1);
+    if (auto why = window_test::WhyNoWindow()) GTEST_SKIP() << *why;
   }
 
   // The Mansion's picture after `seconds` of play.
@@ -73,11 +69,11 @@ class ScreenshotTest : public ::testing::Test {
   // The picture at the end of a run with these arguments.
   std::optional<engine::Texture2D> ShotOf(const std::string& run, const std::string& scene = "Mansion") {
     const fs::path file = folder_ / "shot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                                "x24' '" HORROR_BINARY "' --scene " + scene + " " + run + " --screenshot '" +
-                                file.string() + "' --data-dir '" + (folder_ / "data").string() + "' >'" +
-                                (folder_ / "run.log").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "see " << (folder_ / "run.log");
+    EXPECT_EQ(window_test::RunInWindow("--scene " + scene + " " + run + " --screenshot '" + file.string() +
+                                           "' --data-dir '" + (folder_ / "data").string() + "'",
+                                       folder_ / "run.log"),
+              0)
+        << "see " << (folder_ / "run.log");
     auto picture = engine::Texture2D::LoadFile(file);
     EXPECT_TRUE(picture) << "no screenshot was written";
     if (picture) {
@@ -107,6 +103,14 @@ TEST_F(ScreenshotTest, OnceFadedInTheRoomAndTheObjectiveShow) {
   EXPECT_LT(mean, 0.5f) << "and a haunted house at night is no brighter than this";
   EXPECT_GT(PixelsBrighterThan(*picture, kBelowTheHud, 0.08f), kWidth * 20) << "lamps light some of it";
   EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the objective label is readable";
+}
+
+TEST_F(ScreenshotTest, WhileThePointerLooksAroundAMarkShowsWhereAClickTaps) {
+  auto looking = Shot("2");
+  ASSERT_TRUE(looking);
+  constexpr int kX = kWidth / 2, kY = kHeight / 2;
+  EXPECT_GT(Luminance(*looking, kX, kY), 0.6f) << "a light dot in the middle";
+  EXPECT_LT(Luminance(*looking, kX - 3, kY), Luminance(*looking, kX, kY) - 0.3f) << "in a dark ring";
 }
 
 TEST_F(ScreenshotTest, AScriptThatQuitsEndsWithThePictureOfItsLastFrame) {

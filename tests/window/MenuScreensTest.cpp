@@ -1,0 +1,144 @@
+// Every menu screen of the game in a window, on a fresh data folder, judged from the
+// interface's own model (--ui-report): no text drawn in the colour it stands on, no two texts
+// over each other, and the labels each screen must show. The pictures stay in the build's
+// screens folder for a reviewer to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempFolder.h"
+#include "tests/window/WindowRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The web's accessibility rules ask this much of large text; every label here is that large.
+constexpr float kLeastContrast = 3.f;
+
+const fs::path kScreens = HORROR_SCREENS_DIR;
+
+// From the start-up scene to the menu, as a player's first run goes.
+constexpr const char* kToMenu = "expect-scene Menu within 10\nwait 0.5\n";
+constexpr const char* kToLevelChoice = "expect-scene Menu within 10\nwait 0.5\npress Menu/MainMenu/Play\n";
+
+struct Label {
+  const char* path;
+  const char* text;  // what it must read, in part
+};
+
+struct Screen {
+  const char* name;
+  const char* scene;
+  std::string script;
+  std::string sets;  // further flags
+  std::vector<Label> labels;
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
+
+const std::vector<Screen>& Screens() {
+  static const std::vector<Screen> screens{
+      {"menu", "MenuLoader", std::string(kToMenu) + "wait 1\nquit\n", "", {{"Menu/MainMenu/Play/Label", "Play"}}},
+      {"level_choice",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "wait 1\nquit\n",
+       "",
+       {{"Menu/ChooseLevel/Maps/Mansion/Label", "Mansion"},
+        {"Menu/ChooseLevel/Maps/Graveyard/Lock/Price", "300"},
+        {"Menu/ChooseLevel/Maps/Hospital/Lock/Reason", "Escape"},
+        {"Menu/ChooseLevel/Monsters/Charlie/Lock/Price", "300"},
+        {"Menu/ChooseLevel/Modes/Endless/Lock/Price", "100"},
+        {"Menu/ChooseLevel/Play/Label", "Play"}}},
+      // A locked map chosen: Play cannot be pressed and still says what it is.
+      {"level_choice_locked",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "press Menu/ChooseLevel/Maps/Graveyard\nwait 1\nquit\n",
+       "",
+       {{"Menu/ChooseLevel/Maps/Graveyard/Label", "Graveyard"}, {"Menu/ChooseLevel/Play/Label", "Play"}}},
+      {"interstitial",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "press Menu/ChooseLevel/Play\nexpect-scene PostGameAd within 2\nwait 1\nquit\n",
+       "",
+       {{"PostGameAd/LoadingPanel/Mansion", "The Mansion"}, {"PostGameAd/LoadingPanel/Default", "door"}}},
+      {"loading",
+       "Loading",
+       "wait 1.5\nquit\n",
+       "--set difficulty=Casual",
+       {{"Loading/Objectives/MoneyBags", "6"}, {"Loading/Continue/Label", "Continue"}}},
+      {"win",
+       "Win",
+       "wait 4\nquit\n",
+       "",
+       {{"Win/Details", "Mode: Standard"},
+        {"Win/Details", "Difficulty: Normal"},
+        {"Win/Details/Location", "Mansion"},
+        {"Win/Coins/Label", "Coins"},
+        {"Win/NormalPanel/BestTimes/TimeLabel", "This escape"},
+        {"Win/NormalPanel/BestTimes/BestLabel", "Best"}}},
+      {"lose", "Over", "wait 3\nquit\n", "", {{"Over/Coins/Label", "Coins"}}},
+      {"pause", "Mansion", "wait 1.5\nkey Escape\nwait 1\nquit\n", "", {{"PauseMenu/Resume/Label", "Resume"}}},
+      // A monster that hunts from the first second: the player walks into it and is caught.
+      {"revive",
+       "Mansion",
+       "wait 1.5\nwalk-to name:Enemy_Krasue\nwait 6\nquit\n",
+       "--set mode=ENDLESS",
+       {{"ReviveMenu/Watch/Label", "video"}}},
+  };
+  return screens;
+}
+
+class MenuScreensTest : public ::testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override {
+    if (auto why = window_test::WhyNoWindow()) GTEST_SKIP() << *why;
+  }
+
+  // The screen's report; the picture goes beside it.
+  nlohmann::json Show(const Screen& screen) {
+    fs::create_directories(kScreens);
+    const fs::path script = folder_.Path() / "screen.play";
+    std::ofstream(script) << screen.script;
+    const fs::path picture = kScreens / (std::string(screen.name) + ".png");
+    const fs::path report = kScreens / (std::string(screen.name) + ".json");
+    const fs::path log = kScreens / (std::string(screen.name) + ".log");
+    fs::remove(report);
+    const std::string arguments = "--scene " + std::string(screen.scene) + " " + screen.sets + " --play '" +
+                                  script.string() + "' --data-dir '" + (folder_.Path() / "data").string() +
+                                  "' --screenshot '" + picture.string() + "' --ui-report '" + report.string() + "'";
+    EXPECT_EQ(window_test::RunInWindow(arguments, log), 0) << "see " << log;
+    std::ifstream in(report);
+    auto parsed = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_FALSE(parsed.is_discarded()) << "no interface report; see " << log;
+    return parsed.is_discarded() ? nlohmann::json::object() : parsed;
+  }
+
+  engine::testing::TempFolder folder_;
+};
+
+TEST_P(MenuScreensTest, EveryLabelIsReadableAndNoneLiesOverAnother) {
+  const Screen& screen = GetParam();
+  const nlohmann::json report = Show(screen);
+  ASSERT_TRUE(report.contains("texts"));
+  EXPECT_FALSE(report["texts"].empty()) << "the screen shows no text at all";
+  for (const auto& text : report["texts"])
+    EXPECT_GE(text["contrast"].get<float>(), kLeastContrast)
+        << text["path"] << " '" << text["text"] << "' is drawn in " << text["color"] << " on " << text["background"];
+  for (const auto& pair : report["overlaps"]) ADD_FAILURE() << pair[0] << " lies over " << pair[1];
+  for (const Label& label : screen.labels) {
+    const auto shown = std::ranges::find_if(report["texts"], [&](const auto& text) {
+      return text["path"] == label.path && text["text"].template get<std::string>().find(label.text) != std::string::npos;
+    });
+    EXPECT_NE(shown, report["texts"].end()) << label.path << " does not show '" << label.text << "'";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuScreensTest, ::testing::ValuesIn(Screens()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
