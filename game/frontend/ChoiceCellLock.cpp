@@ -52,6 +52,10 @@ std::optional<int> PriceOf(const Choice& choice) {
 
 CellLock LockOf(ChoiceListKind list, int index, const ChooseLevelManager& manager) {
   const Choice choice = ChoiceAt(list, index, manager);
+  // A map still to come cannot be had at any price.
+  if (list == ChoiceListKind::Level)
+    if (std::string notReady = manager.LevelNotReadyReason(std::string(choice.key)); !notReady.empty())
+      return {.shown = true, .reason = std::move(notReady)};
   if (choice.unlocked) {
     const bool refused =
         list == ChoiceListKind::Enemy && choice.key == "SANDBOX" && GameSession::mode != Mode::STANDARD;

@@ -1,8 +1,9 @@
 #pragma once
 // The lock of one level-choice cell, beside the ChooseLevelToggle that says which choice it is:
 // while the choice is locked, the padlock and the coins that unlock it, or, where no price
-// does, the reason it cannot be had; and for a choice that Play would refuse with the others
-// (the sandbox outside the standard mode), why. Nothing is shown for a choice that can be played.
+// does (a map still to come, the hospital before the first escape), the reason it cannot be
+// had; and for a choice that Play would refuse with the others (the sandbox outside the
+// standard mode), why. Nothing is shown for a choice that can be played.
 #include <optional>
 #include <string>
 

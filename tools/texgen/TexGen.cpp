@@ -1,7 +1,7 @@
 // texgen OUTPUT_FOLDER: writes every surface picture of the maps (PNG, tileable), the overlay
 // pictures (see Overlays.h) and the interface's icons (Icons.h) into the folder, then
-// "surfaces.txt" naming the surfaces,
-// one a line, once all are written. Made from seeded noise, so every build paints the same places.
+// "surfaces.txt" naming the surfaces, one a line, once all are written. Made from seeded
+// noise, so every build paints the same places.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontendTest.h"
+#include "engine/core/SceneManager.h"
 #include "game/economy/StoreManager.h"
 #include "game/frontend/ChoiceCellLock.h"
 #include "game/frontend/ChooseLevelManager.h"
@@ -109,10 +110,12 @@ TEST_F(ChooseLevelTest, ACellShowsThePriceOfItsLockOrWhyItCannotBeChosen) {
   };
   const auto price = [](int coins) { return CellLock{.shown = true, .price = coins}; };
   const auto reason = [](std::string text) { return CellLock{.shown = true, .reason = std::move(text)}; };
+  engine::SceneManager::RegisterCodeScene("Hospital", [](engine::Scene&) {});
   const Case cases[] = {
       {ChoiceListKind::Level, 0, {}},                                                  // the Mansion
       {ChoiceListKind::Level, 1, reason(ScriptLocalization::OpensAfterFirstEscape())},  // the hospital
-      {ChoiceListKind::Level, 3, price(300)},                                           // a product flag
+      {ChoiceListKind::Level, 2, price(300)},                                           // a product flag
+      {ChoiceListKind::Level, 3, reason(ScriptLocalization::MapNotReady())},            // no scene yet
       {ChoiceListKind::Level, 25, reason(ScriptLocalization::ComingSoon())},            // past the table
       {ChoiceListKind::Enemy, 1, price(300)},  // Charlie: the product named as the key
       {ChoiceListKind::Enemy, 2, price(300)},  // the dog: flag or enciphered, one price
@@ -125,9 +128,12 @@ TEST_F(ChooseLevelTest, ACellShowsThePriceOfItsLockOrWhyItCannotBeChosen) {
     EXPECT_EQ(LockOf(c.list, c.index, *manager_), c.lock);
   }
   GameSession::hospitalUnlocked = true;
+  store_->buy[kFlagHospitalV2] = true;
   store_->buy[kFlagForest] = true;
   EXPECT_EQ(LockOf(ChoiceListKind::Level, 1, *manager_), CellLock{});
-  EXPECT_EQ(LockOf(ChoiceListKind::Level, 3, *manager_), CellLock{});
+  EXPECT_EQ(LockOf(ChoiceListKind::Level, 2, *manager_), CellLock{});
+  EXPECT_EQ(LockOf(ChoiceListKind::Level, 3, *manager_), reason(ScriptLocalization::MapNotReady()))
+      << "bought, and still to come";
 }
 
 TEST_F(ChooseLevelTest, TheSandboxCellSaysItWantsTheStandardMode) {
@@ -139,9 +145,9 @@ TEST_F(ChooseLevelTest, TheSandboxCellSaysItWantsTheStandardMode) {
 }
 
 TEST_F(ChooseLevelTest, TheCellsLockFollowsItsChoiceOnScreen) {
-  engine::GameObject& cell = engine::GameObject::Create("Graveyard");
+  engine::GameObject& cell = engine::GameObject::Create("HospitalYearsLater");
   auto& toggle = cell.AddComponent<ChooseLevelToggle>();
-  toggle.index = 3;
+  toggle.index = 2;
   auto& view = cell.AddComponent<ChoiceCellLock>();
   view.lock = &engine::GameObject::Create("Lock");
   view.padlock = &engine::GameObject::Create("Padlock");
@@ -153,7 +159,7 @@ TEST_F(ChooseLevelTest, TheCellsLockFollowsItsChoiceOnScreen) {
   EXPECT_EQ(view.price->GetText(), "300");
   EXPECT_EQ(view.reason->GetText(), "");
 
-  store_->buy[kFlagForest] = true;  // bought in the store
+  store_->buy[kFlagHospitalV2] = true;  // bought in the store
   Frames(1);
   EXPECT_FALSE(view.lock->ActiveSelf());
 }
