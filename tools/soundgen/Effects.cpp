@@ -1,4 +1,5 @@
-// The house and the player's hands: steps, doors, the bag, the heart, the typewriter, the piano.
+// The house and the player's hands: steps, doors, the bag, the heart, the typewriter, the piano,
+// the meat and what eats it, and the pumpkin's running feet.
 #include <algorithm>
 #include <array>
 
@@ -101,6 +102,59 @@ Samples PianoCluster() {
     const double hammer = felt.Step(noise.Next()) * std::exp(-t * 60.0);
     return static_cast<float>(sum * std::min(t / 0.004, 1.0) + 2.0 * hammer);
   });
+}
+
+namespace {
+
+// Wet, torn flesh: a burst of dark noise that dies within `decay` seconds.
+float Squelch(double t, Noise& noise, LowPass& flesh, double decay) {
+  if (t < 0.0) return 0.f;
+  return 2.f * flesh.Step(noise.Next()) * static_cast<float>(std::exp(-t / decay));
+}
+
+}  // namespace
+
+Samples DogEat() {
+  // Jaws working at the meat: uneven bites, each a crunch and a wet tear.
+  Noise noise(103);
+  LowPass flesh(0.08f);
+  constexpr std::array kBites{0.0, 0.31, 0.52, 0.9, 1.08, 1.42};
+  return Render(1.7, [&](double t) {
+    float sum = 0.f;
+    for (double bite : kBites) sum += Thump(t - bite, 120.0, 45.0) + Squelch(t - bite - 0.02, noise, flesh, 0.09);
+    return sum;
+  });
+}
+
+Samples MeatCollect() {
+  // A slab of meat slapped up off the floor.
+  Noise noise(107);
+  LowPass flesh(0.12f);
+  return Render(0.45, [&](double t) { return Thump(t, 95.0, 30.0) + Squelch(t, noise, flesh, 0.12); });
+}
+
+Samples MeatThrow() {
+  // A swish through the air and the wet landing.
+  Noise noise(109);
+  Resonator air(900.0, 0.002);
+  LowPass flesh(0.1f);
+  return Render(0.9, [&](double t) {
+    const double swish = t < 0.45 ? std::sin(std::numbers::pi * t / 0.45) : 0.0;
+    return static_cast<float>(0.05 * swish * air.Step(noise.Next())) + Thump(t - 0.5, 90.0, 25.0) +
+           Squelch(t - 0.5, noise, flesh, 0.1);
+  });
+}
+
+Samples PumpkinRun() {
+  // Small hollow feet pattering round and round; every step rings on across the loop's seam.
+  constexpr double kSeconds = 1.12;
+  constexpr double kStride = 0.14;
+  Samples out(static_cast<size_t>(kSeconds * kRate), 0.f);
+  for (int step = 0; step * kStride < kSeconds; ++step) {
+    const double hz = step % 2 == 0 ? 240.0 : 210.0;
+    AddWrapped(out, step * kStride, Render(0.12, [hz](double t) { return Thump(t, hz, 40.0); }));
+  }
+  return out;
 }
 
 }  // namespace soundgen

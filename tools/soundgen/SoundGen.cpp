@@ -40,6 +40,12 @@ constexpr Sound kSounds[] = {
     {"witch_cackle.ogg", soundgen::WitchCackle, 0.6f},
     {"scream.ogg", soundgen::KrasueScream, 0.6f},
     {"charlie_scream.ogg", soundgen::CharlieScream, 0.6f},
+    {"dog_eat.ogg", soundgen::DogEat, 0.7f},
+    {"dog_attack.ogg", soundgen::DogAttack, 0.7f},
+    {"meat_collect.ogg", soundgen::MeatCollect, 0.7f},
+    {"meat_throw.ogg", soundgen::MeatThrow, 0.7f},
+    {"pumpkin_run.ogg", soundgen::PumpkinRun, 0.6f},
+    {"pumpkin_sit.ogg", soundgen::PumpkinSit, 0.5f},
     {"menu_music.ogg", soundgen::MenuMusic, 0.5f},
     {"mansion_music.ogg", soundgen::MansionMusic, 0.35f},
 };

@@ -12,6 +12,10 @@ Samples CupboardOpen();
 Samples Heartbeat();       // loops: one beat a second
 Samples Typewriter();      // loops
 Samples PianoCluster();
+Samples MeatCollect();
+Samples MeatThrow();
+Samples DogEat();
+Samples PumpkinRun();      // loops
 
 // Voices: the player's, and the monsters'.
 Samples Breath();
@@ -23,6 +27,8 @@ Samples DogGrowl();
 Samples WitchCackle();
 Samples KrasueScream();
 Samples CharlieScream();
+Samples DogAttack();
+Samples PumpkinSit();      // loops
 
 // Music: loops of a minute or more.
 Samples MenuMusic();

@@ -199,4 +199,29 @@ Samples CharlieScream() {
                 .seed = 101});
 }
 
+Samples DogAttack() {
+  // The lunge: a torn, snapping bark falling into a snarl.
+  Samples out = Voice({.seconds = 0.35,
+                       .pitch = [](double t) { return 330.0 - 260.0 * t; },
+                       .from = kAh,
+                       .to = kOh,
+                       .breath = 0.5,
+                       .attack = 0.01,
+                       .release = 0.12,
+                       .drive = 4.0,
+                       .seed = 113});
+  AddAt(out, 0.3, DogGrowl(), 0.8f);
+  return out;
+}
+
+Samples PumpkinSit() {
+  // A low chuckle to itself that goes round and round while it waits.
+  return RenderLoop(3.0, 0.3, [phase = 0.0, noise = Noise(127), throat = Throat(kOh)](double t) mutable {
+    const double chuckle = 0.5 + 0.5 * std::sin(kTwoPi * 2.5 * t);
+    phase += 140.0 * Vibrato(t, 0.33, 0.08) / kRate;
+    const float source = 0.3f * Glottal(phase, 40, 1.3) + 0.2f * noise.Next();
+    return static_cast<float>(chuckle * chuckle * throat.Step(source));
+  });
+}
+
 }  // namespace soundgen
