@@ -24,6 +24,9 @@ class CustomSingleton : public engine::Component {
   // Null only when an instance would have to be made while a scene is torn down, the
   // application quits or no engine runs: the object would be left in a scene that is going.
   static T* Instance();
+  // The instance the loaded scenes hold, found as Instance() finds it, but never made: for
+  // callers that only adjust one where the scene has it.
+  static T* Existing();
   static bool HasInstance() { return instance_.Get() != nullptr; }
   static bool IsDestroyed() { return !HasInstance(); }
 
@@ -33,15 +36,19 @@ class CustomSingleton : public engine::Component {
 };
 
 template <class T>
-T* CustomSingleton<T>::Instance() {
+T* CustomSingleton<T>::Existing() {
   if (T* live = instance_.Get()) return live;
+  if (!engine::Runtime::HasCurrent()) return nullptr;
+  if (T* found = engine::FindObjectOfType<T>()) instance_ = found;
+  return instance_.Get();
+}
+
+template <class T>
+T* CustomSingleton<T>::Instance() {
+  if (T* existing = Existing()) return existing;
   if (!engine::Runtime::HasCurrent()) {
     ReportSingletonRefused(typeid(T), "no engine is running", refusalReported_);
     return nullptr;
-  }
-  if (T* found = engine::FindObjectOfType<T>()) {
-    instance_ = found;
-    return found;
   }
   engine::Runtime& runtime = engine::Runtime::Current();
   if (runtime.IsQuitting() || runtime.IsUnloadingScene()) {

@@ -1,6 +1,7 @@
 #include "game/match/RegisterMatchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/match/Blink.h"
 #include "game/match/ControllerPauseBridge.h"
 #include "game/match/EndlessModeBagsCounter.h"
 #include "game/match/FeedbackLabel.h"
@@ -78,6 +79,7 @@ void RegisterHud(engine::ComponentRegistry& registry) {
       .Field("touchpad", &TouchInputStatus::touchpad);
   registry.Register<HandleDynamicJoystickOptionChange>("HandleDynamicJoystickOptionChange")
       .Field("touchRegion", &HandleDynamicJoystickOptionChange::touchRegion);
+  registry.Register<Blink>("Blink").Field("run", &Blink::run).Field("blinkingInterval", &Blink::blinkingInterval);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/world/BlackoutIfSameFloor.h"
 #include "game/world/BlackoutManager.h"
-#include "game/world/Blink.h"
 #include "game/world/Chat.h"
 #include "game/world/ChatOutro.h"
 #include "game/world/HighlightedAsNonStatic.h"
@@ -60,7 +59,4 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
       .Field("darkTexture", &Negatoscope::darkTexture);
   registry.Register<BlackoutIfSameFloor>("BlackoutIfSameFloor");
   registry.Register<Lamp>("Lamp");
-  registry.Register<Blink>("Blink")
-      .Field("run", &Blink::run)
-      .Field("blinkingInterval", &Blink::blinkingInterval);
 }

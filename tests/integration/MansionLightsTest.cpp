@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Messenger.h"
 #include "game/world/BlackoutManager.h"
-#include "game/world/Blink.h"
+#include "game/match/Blink.h"
 #include "game/world/LightsBlackoutHandler.h"
 #include "tests/support/EngineTest.h"
 

@@ -6,7 +6,9 @@
 #include "SelectionTest.h"
 #include "engine/audio/AudioSource.h"
 #include "game/common/GameSession.h"
+#include "engine/ui/Text.h"
 #include "game/common/Messenger.h"
+#include "game/match/Blink.h"
 #include "game/monsters/EnemyCustomSounds.h"
 #include "game/monsters/EnemyManager.h"
 #include "game/monsters/EnemyParent.h"
@@ -90,6 +92,22 @@ TEST_F(EnemySoundsTest, AClosePlayerBreathesAtMostEveryTwoSeconds) {
   const auto breaths = PlaysOf("breathe");
   ASSERT_EQ(breaths.size(), 3u);
   for (double gap : Gaps(breaths)) EXPECT_NEAR(gap, 2.0, 0.05);
+}
+
+TEST_F(EnemySoundsTest, TheChaseWarningBlinksTwiceAsFastWhileTheMonsterIsClose) {
+  auto& warning = MakeInactive("RunWarning");
+  auto& blink = warning.AddComponent<Blink>();
+  blink.run = &warning.AddComponent<engine::Text>();
+  warning.SetActive(true);
+  EnemySounds& sounds = MakeKrasue({5, 1, 0});
+  Seconds(1);
+  EXPECT_FLOAT_EQ(blink.blinkingInterval, 0.5f) << "asleep, the monster sets nothing";
+  Wake();
+  Frames(1);
+  EXPECT_FLOAT_EQ(blink.blinkingInterval, 0.25f);
+  sounds.enemyT->SetPosition({30, 1, 0});
+  Frames(1);
+  EXPECT_FLOAT_EQ(blink.blinkingInterval, 0.5f);
 }
 
 TEST_F(EnemySoundsTest, AMonsterOnAnotherFloorIsSilentEvenRightOverhead) {

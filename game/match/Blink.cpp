@@ -1,4 +1,4 @@
-#include "game/world/Blink.h"
+#include "game/match/Blink.h"
 
 #include <spdlog/spdlog.h>
 

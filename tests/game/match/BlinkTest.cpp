@@ -10,11 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/common/Messenger.h"
-#include "game/world/Blink.h"
+#include "game/match/Blink.h"
 #include "tests/game/common/CommonTest.h"
 #include "tests/support/LogCapture.h"
 
-namespace world_test {
+namespace match_test {
 namespace {
 
 class BlinkTest : public common_test::CommonTest {
@@ -104,4 +104,4 @@ TEST_F(BlinkTest, AMissingLabelIsReported) {
 }
 
 }  // namespace
-}  // namespace world_test
+}  // namespace match_test
