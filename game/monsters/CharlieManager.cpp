@@ -14,7 +14,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
-#include "game/common/GameSession.h"
+#include "game/match/PlayedView.h"
 #include "game/common/Messenger.h"
 #include "game/match/ScreenFader.h"
 #include "game/monsters/CharliePortal.h"
@@ -164,7 +164,7 @@ engine::Routine CharlieManager::DoAttack() {
   StopRoutine(mainLoop);  // this step lives on without it
   state = State::Inactive;
   Messenger::Post(Messages::INPUT_OFF);
-  if (GameSession::mkmkmkmkm == cam::fps) DisableFirstPersonCamera();
+  if (PlayedView() == cam::fps) DisableFirstPersonCamera();
   StandOverThePlayer();
   HideJoystick();
   if (anim) anim->SetTrigger("attack");
@@ -179,7 +179,7 @@ engine::Routine CharlieManager::DoAttack() {
 }
 
 void CharlieManager::BeginDeathCamera() {
-  if (GameSession::mkmkmkmkm == cam::fps) SpawnBloodOnView();
+  if (PlayedView() == cam::fps) SpawnBloodOnView();
   HuntingMonster::BeginDeathCamera();
   SpawnBloodOnBody();
 }

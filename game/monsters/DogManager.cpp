@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "game/common/GameSession.h"
+#include "game/match/PlayedView.h"
 #include "game/common/Messenger.h"
 #include "game/match/ScreenFader.h"
 #include "game/monsters/FloorManager.h"
@@ -116,7 +117,7 @@ engine::Routine DogManager::DoAttack() {
   Tell("caught");
   Messenger::Post(Messages::INPUT_OFF);
   StopRoutine(mainLoop);  // this step lives on without it
-  if (GameSession::mkmkmkmkm == cam::fps) {
+  if (PlayedView() == cam::fps) {
     SpawnBloodOnView();
     DisableFirstPersonCamera();
   }

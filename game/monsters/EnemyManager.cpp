@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Find.h"
 #include "game/common/GameSession.h"
+#include "game/match/PlayedView.h"
 #include "game/monsters/EnemyParent.h"
 
 namespace {
@@ -205,7 +206,7 @@ engine::Routine EnemyManager::ResetView() {
 }
 
 void EnemyManager::ApplyCameraView(bool afterReset) {
-  if (GameSession::mkmkmkmkm == cam::third) {
+  if (PlayedView() == cam::third) {
     SetActive(Mainplayers, false);
     return;
   }

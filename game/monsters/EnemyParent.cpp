@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/common/GameSession.h"
+#include "game/match/PlayedView.h"
 #include "game/common/LevelConfig.h"
 #include "game/common/Messenger.h"
 #include "game/match/PlayerManager.h"
@@ -196,7 +197,7 @@ void EnemyParent::Revive() {
   ReleaseStop();
   Messenger::Post(Messages::INPUT_ON);
   Messenger::Post(Messages::CHASE, false);
-  if (GameSession::mkmkmkmkm == cam::fps) {
+  if (PlayedView() == cam::fps) {
     if (playerCameraComponent) playerCameraComponent->fieldOfView = initialValuePlayerCameraFoV;
     if (playerCamera)
       if (auto* fpsCamera = playerCamera->GetComponent<engine::FirstPersonCamera>()) fpsCamera->SetEnabled(true);

@@ -12,7 +12,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/player/FirstPersonCamera.h"
 #include "engine/render/Camera.h"
-#include "game/common/GameSession.h"
+#include "game/match/PlayedView.h"
 #include "game/common/Messenger.h"
 #include "game/match/PlayerManager.h"
 #include "game/match/ReviveManager.h"
@@ -29,7 +29,7 @@ constexpr float kFaceTurnRate = 10.f;
 const engine::WaitForSeconds kStepPoll{0.1f};
 const engine::WaitForSeconds kSearchStart{0.3f};
 
-bool FirstPersonView() { return GameSession::mkmkmkmkm == cam::fps; }
+bool FirstPersonView() { return PlayedView() == cam::fps; }
 }  // namespace
 
 void HuntingMonster::Start() {

@@ -7,6 +7,7 @@
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/localization/ScriptLocalization.h"
+#include "game/match/PlayedView.h"
 #include "game/match/PlayerManager.h"
 
 void MeatManager::Register(engine::ComponentRegistry& registry) {
@@ -17,7 +18,7 @@ void MeatManager::Start() {
   if (GameSession::enemy == Enemy::Dog)
     Messenger::AddObserver<&MeatManager::CollectMeat>(Messages::MEAT_COLLECTED, this);
   engine::GameObject* thrower = nullptr;
-  if (GameSession::mkmkmkmkm == cam::third) {
+  if (PlayedView() == cam::third) {
     thrower = engine::GameObject::FindWithTag("player");
   } else if (PlayerManager* players = PlayerManager::Instance()) {
     thrower = players->Player();

@@ -9,6 +9,7 @@
 #include "game/common/GameSession.h"
 #include "game/monsters/EnemyManager.h"
 #include "game/monsters/EnemyParent.h"
+#include "tests/support/LogCapture.h"
 
 namespace selection_test {
 namespace {
@@ -155,10 +156,22 @@ TEST_F(EnemyManagerTest, TheThirdPersonViewKeepsTheBodyAndSwitchesTheRigOff) {
   GameSession::mkmkmkmkm = cam::third;
   GameSession::chchchc = charcter::male;
   EnemyManager& m = Build();
+  m.boy->SetTag("player");  // a level with a third-person body
   Start(m);
   Seconds(0.2);
   EXPECT_EQ(BodiesOn(m), (Names{"boy", "boy2"}));
   EXPECT_FALSE(m.Mainplayers->ActiveSelf());
+}
+
+// Until the levels carry a third-person body, that choice must still give a match to play.
+TEST_F(EnemyManagerTest, TheThirdPersonChoiceWithoutABodyPlaysInFirstPersonAndSaysWhyOnce) {
+  engine::testing::LogCapture log;
+  GameSession::mkmkmkmkm = cam::third;
+  EnemyManager& m = Build();
+  Start(m);
+  Seconds(0.2);  // past the view's second look
+  EXPECT_TRUE(m.Mainplayers->ActiveSelf());
+  EXPECT_EQ(log.Count("played in first person"), 1);
 }
 
 TEST_F(EnemyManagerTest, EachCharacterGetsItsBodyAndItsVoices) {
@@ -187,6 +200,7 @@ TEST_F(EnemyManagerTest, EachCharacterGetsItsBodyAndItsVoices) {
     LoadLevel();
     GameSession::chchchc = c.who;
     EnemyManager& m = Build();
+    engine::GameObject::Create("ThirdPersonBody").SetTag("player");  // so the level keeps that view
     Start(m);
     const std::string who(EnumName(c.who));
     EXPECT_EQ(BodiesOn(m), c.bodies) << who;

@@ -172,6 +172,7 @@ TEST_F(EnemyParentTest, ALevelItCannotHuntInIsReportedOnceAndTheMonsterSleeps) {
 TEST_F(EnemyParentTest, AThirdPersonReviveLeavesThePlayerCameraAlone) {
   GameSession::mkmkmkmkm = cam::third;
   LoadWith();
+  engine::GameObject::Create("ThirdPersonBody").SetTag("player");
   Messenger::Post(Messages::MONSTER_ACTIVATED);
   PlayerCamera().fieldOfView = 40.f;
   auto* fpsCamera = PlayerCamera().GetGameObject().GetComponent<engine::FirstPersonCamera>();
