@@ -30,6 +30,7 @@
   X(safe_code_4, "safe_code_4") \
   X(MoneyBagsToFind, "MoneyBagsToFind") \
   X(PleaseWait, "PleaseWait") \
+  X(PictureSaved, "PictureSaved") \
   X(DifficultyCasual, "DifficultyCasual") \
   X(DifficultyEasy, "DifficultyEasy") \
   X(DifficultyNormal, "DifficultyNormal") \

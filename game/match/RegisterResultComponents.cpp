@@ -5,6 +5,8 @@
 #include "game/match/ReviveManager.h"
 #include "game/match/Score.h"
 #include "game/match/ScoreDetails.h"
+#include "game/match/Share.h"
+#include "game/match/ToastLabel.h"
 
 void RegisterResultComponents(engine::ComponentRegistry& registry) {
   registry.Register<ReviveManager>("ReviveManager")
@@ -34,6 +36,12 @@ void RegisterResultComponents(engine::ComponentRegistry& registry) {
       .Field("continueButton", &Score::continueButton)
       .Field("goToStoreButton", &Score::goToStoreButton)
       .Field("bagsCollectedStart", &Score::bagsCollectedStart);
+  registry.Register<Share>("Share")
+      .Field("objectsToHide", &Share::objectsToHide)
+      .Field("objectsToShow", &Share::objectsToShow)
+      .Field("scorePanel", &Share::scorePanel)
+      .Field("button", &Share::button);
+  registry.Register<ToastLabel>("ToastLabel").Field("box", &ToastLabel::box).Field("text", &ToastLabel::text);
   registry.Register<ScoreDetails>("ScoreDetails").Field("text", &ScoreDetails::text).Field("location", &ScoreDetails::location);
   registry.Register<GameOverButtons>("GameOverButtons")
       .Field("panelNormal", &GameOverButtons::panelNormal)

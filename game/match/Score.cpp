@@ -181,7 +181,8 @@ void Score::ShowTimes(bool sandbox) {
     best = RecordBestTime(std::string(*key).c_str(), duration);
   }
   const std::string said = best.isNew ? ScriptLocalization::YouEscapedInBestTime() : ScriptLocalization::YourBestTime();
-  SetText(bestTimeLabel, said + " " + MinutesSeconds(best.seconds));
+  // A screen reached without a timed escape has no best to show yet.
+  SetText(bestTimeLabel, said + " " + (best.seconds < kNoBestTime ? MinutesSeconds(best.seconds) : "--:--"));
 }
 
 void Score::ShowEndless() {

@@ -123,6 +123,14 @@ TEST_F(ScoreTest, BestEscapeTimesAndNewBestOnlyWhenFaster) {
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("MANSION_NORMAL_TIME"), 300.f);
 }
 
+TEST_F(ScoreTest, AScreenWithoutATimedEscapeShowsNoBestYet) {
+  GameSession::hospitalUnlocked = true;
+  StartMatch(Level2::Mansion, Enemy::Krasue, Mode::STANDARD, Difficulty::Hard);
+  GameSession::gameDuration = 0.f;
+  EXPECT_EQ(OpenWin().bestTime->GetText(), ScriptLocalization::YourBestTime() + " --:--");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("MANSION_HARD_TIME"));
+}
+
 TEST_F(ScoreTest, TheEndlessBestScoreRisesOnly) {
   GameSession::hospitalUnlocked = true;
   engine::PlayerPrefs::SetInt("ENDLESS_BEST_SCORE", 5);
