@@ -45,8 +45,9 @@ int PixelsWhere(const engine::Texture2D& picture, const Area& area, Test test) {
 }
 
 bool Bright(Rgb c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.5f; }
-// The rim's warm gold, which the lamps never give a surface this strongly.
-bool Gold(Rgb c) { return c.r > 0.6f && c.g > 0.45f && c.b < 0.55f * c.g; }
+// The rim's gold told by its hue, not its brightness: a fade-in still under way on a loaded
+// machine dims it. The lamps give the wood a redder brown (green under 0.6 of red).
+bool Gold(Rgb c) { return c.r > 0.25f && c.g > 0.72f * c.r && c.b < 0.6f * c.g; }
 // Blood: red with next to no green or blue.
 bool Blood(Rgb c) { return c.r > 0.1f && c.g < 0.35f * c.r && c.b < 0.35f * c.r; }
 
@@ -105,7 +106,7 @@ TEST_F(HudWindowTest, OnCasualABagWithinReachIsOutlined) {
     const char* difficulty = i == 0 ? "Casual" : "Normal";
     SCOPED_TRACE(difficulty);
     auto picture = Play(std::string("hud_outline_") + difficulty, std::string("--set difficulty=") + difficulty,
-                        std::string(kToTheFirstBag) + "wait 3\n");  // past the fade-in
+                        "wait 3\n" + std::string(kToTheFirstBag) + "wait 1\n");  // past the fade-in
     ASSERT_TRUE(picture);
     rim[i] = PixelsWhere(*picture, kNearTheCentre, Gold);
   }
