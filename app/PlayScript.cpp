@@ -70,7 +70,9 @@ std::optional<std::string> ReadExpectScene(std::string_view args, PlayAction& ac
 }
 
 std::optional<std::string> ReadExpectNear(std::string_view args, PlayAction& action) {
-  const auto usage = [&] { return fmt::format("expect-near takes TARGET METRES [within S], not '{}'", args); };
+  const auto usage = [&] {
+    return fmt::format("expect-near takes TARGET METRES [within S], not '{}'", engine::Echo(args));
+  };
   auto [targetText, rest] = SplitWord(args);
   auto [metresText, limit] = SplitWord(rest);
   auto target = Target(targetText);
@@ -154,7 +156,8 @@ std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& er
     const std::string_view line = Trim(std::string_view(raw).substr(0, raw.find('#')));
     if (line.empty()) continue;
     auto [word, args] = SplitWord(line);
-    const auto verb = std::find_if(kVerbs.begin(), kVerbs.end(), [&](const Verb& v) { return v.word == word; });
+    const auto verb =
+        std::find_if(kVerbs.begin(), kVerbs.end(), [word = word](const Verb& v) { return v.word == word; });
     if (verb == kVerbs.end()) {
       error = fmt::format("line {}: there is no action '{}'", number, engine::Echo(word));
       return std::nullopt;

@@ -111,7 +111,8 @@ TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
 // A hostile line of megabytes makes a message a person can read.
 TEST(PlayScriptTest, AHugeBadLineIsCutInItsMessage) {
   const std::string huge(5 << 20, 'x');
-  for (const std::string& text : {huge, "wait " + huge, "tap " + huge, "key " + huge, "quit " + huge}) {
+  for (const std::string& text :
+       {huge, "wait " + huge, "tap " + huge, "key " + huge, "quit " + huge, "expect-near " + huge, "set " + huge}) {
     std::string error;
     EXPECT_FALSE(ParsePlayScript(text, error));
     EXPECT_LT(error.size(), 200u) << error.substr(0, 200);

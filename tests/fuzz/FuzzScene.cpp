@@ -8,11 +8,13 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Never destroyed: the game's runtime ends before the static tables of its services, and a
+  // static one would end after them.
   static engine::Runtime& runtime = []() -> engine::Runtime& {
     fuzz::Quiet();
-    static engine::Runtime made({.fixedDeltaTime = 0.02f});
-    InstallGame(made, {});
-    return made;
+    auto* made = new engine::Runtime({.fixedDeltaTime = 0.02f});
+    InstallGame(*made, {});
+    return *made;
   }();
   (void)runtime;
   fuzz::ClearScratch();

@@ -45,11 +45,14 @@ T Element(std::span<const unsigned char> tile, uint64_t offset, int index) {
   return value;
 }
 
-bool AllFinite(std::span<const unsigned char> tile, uint64_t offset, uint64_t count) {
+// Metres: far beyond any map, near enough that Detour's squared distances stay finite.
+constexpr float kFarthest = 1e6f;
+
+bool AllNear(std::span<const unsigned char> tile, uint64_t offset, uint64_t count) {
   for (uint64_t i = 0; i < count; ++i) {
     float f;
     std::memcpy(&f, tile.data() + offset + i * sizeof(float), sizeof f);
-    if (!std::isfinite(f)) return false;
+    if (!(std::fabs(f) <= kFarthest)) return false;
   }
   return true;
 }
@@ -77,6 +80,28 @@ std::optional<std::string> CheckHeader(const dtMeshHeader& h, uint64_t size, int
   return std::nullopt;
 }
 
+// Detour finds the nearest point of a polygon on the boundary edges of its detail triangles and
+// reads through a null pointer when there is none.
+std::optional<std::string> CheckDetail(std::span<const unsigned char> tile, const dtMeshHeader& h, const Layout& at,
+                                       int polygon, int corners) {
+  const auto detail = Element<dtPolyDetail>(tile, at.detailMeshes, polygon);
+  if (uint64_t{detail.vertBase} + detail.vertCount > static_cast<uint64_t>(h.detailVertCount) ||
+      uint64_t{detail.triBase} + detail.triCount > static_cast<uint64_t>(h.detailTriCount))
+    return fmt::format("the detail mesh of polygon {} lies outside the tile", polygon);
+  constexpr int kAnyBoundaryEdge =
+      DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
+  bool boundary = false;
+  for (unsigned t = 0; t < detail.triCount; ++t) {
+    const unsigned char* triangle = tile.data() + at.detailTris + 4 * (uint64_t{detail.triBase} + t);
+    for (int k = 0; k < 3; ++k)
+      if (triangle[k] >= corners + detail.vertCount)
+        return fmt::format("a detail triangle of polygon {} names a vertex it does not have", polygon);
+    boundary = boundary || (triangle[3] & kAnyBoundaryEdge) != 0;
+  }
+  if (!boundary) return fmt::format("the detail mesh of polygon {} has no boundary edge", polygon);
+  return std::nullopt;
+}
+
 std::optional<std::string> CheckPolys(std::span<const unsigned char> tile, const dtMeshHeader& h, const Layout& at) {
   for (int i = 0; i < h.polyCount; ++i) {
     const auto poly = Element<dtPoly>(tile, at.polys, i);
@@ -91,14 +116,7 @@ std::optional<std::string> CheckPolys(std::span<const unsigned char> tile, const
         return fmt::format("polygon {} names neighbour {:#x}", i, nei);
     }
     if (offMesh) continue;
-    const auto detail = Element<dtPolyDetail>(tile, at.detailMeshes, i);
-    if (uint64_t{detail.vertBase} + detail.vertCount > static_cast<uint64_t>(h.detailVertCount) ||
-        uint64_t{detail.triBase} + detail.triCount > static_cast<uint64_t>(h.detailTriCount))
-      return fmt::format("the detail mesh of polygon {} lies outside the tile", i);
-    for (unsigned t = 0; t < detail.triCount; ++t)
-      for (int k = 0; k < 3; ++k)
-        if (tile[at.detailTris + 4 * (uint64_t{detail.triBase} + t) + k] >= poly.vertCount + detail.vertCount)
-          return fmt::format("a detail triangle of polygon {} names a vertex it does not have", i);
+    if (auto why = CheckDetail(tile, h, at, i, poly.vertCount)) return why;
   }
   return std::nullopt;
 }
@@ -128,9 +146,9 @@ std::optional<std::string> CheckTile(std::span<const unsigned char> tile, int ma
   std::memcpy(&header, tile.data(), sizeof header);
   if (auto why = CheckHeader(header, tile.size(), maxPolys)) return why;
   const Layout at = LayoutOf(header);
-  if (!AllFinite(tile, at.verts, uint64_t{3} * header.vertCount) ||
-      !AllFinite(tile, at.detailVerts, uint64_t{3} * header.detailVertCount))
-    return "a vertex is not a number";
+  if (!AllNear(tile, at.verts, uint64_t{3} * header.vertCount) ||
+      !AllNear(tile, at.detailVerts, uint64_t{3} * header.detailVertCount))
+    return "a vertex is not a number or lies far outside any map";
   if (auto why = CheckPolys(tile, header, at)) return why;
   return CheckLinksAndTree(tile, header, at);
 }

@@ -95,7 +95,8 @@ TEST_F(NavCacheTest, StaleOrDamagedFilesAreRefused) {
 constexpr size_t kFirstTile = 80;                   // after the file header and the tile's length
 constexpr size_t kTileHeaderSize = 100;             // Detour's tile header
 constexpr size_t kPolyCount = 24, kVertCount = 28;  // offsets in the tile header
-constexpr size_t kMaxLinkCount = 32, kDetailTriCount = 44, kBvNodeCount = 48;
+constexpr size_t kMaxLinkCount = 32, kDetailMeshCount = 36, kDetailVertCount = 40, kDetailTriCount = 44;
+constexpr size_t kBvNodeCount = 48;
 
 int32_t GetI32(const std::string& b, size_t at) {
   int32_t v;
@@ -104,6 +105,8 @@ int32_t GetI32(const std::string& b, size_t at) {
 }
 void PutI32(std::string& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
 void PutU16(std::string& b, size_t at, uint16_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
+void PutF32(std::string& b, size_t at, float v) { std::memcpy(b.data() + at, &v, sizeof v); }
+size_t Count(const std::string& b, size_t field) { return static_cast<size_t>(GetI32(b, kFirstTile + field)); }
 
 // A crafted file passes the checksum: it only finds accidents.
 void Reseal(std::string& b) {
@@ -113,8 +116,14 @@ void Reseal(std::string& b) {
 }
 
 // Where the first polygon's first corner index lies.
-size_t FirstCorner(const std::string& b) {
-  return kFirstTile + kTileHeaderSize + 12 * static_cast<size_t>(GetI32(b, kFirstTile + kVertCount)) + 4;
+size_t FirstCorner(const std::string& b) { return kFirstTile + kTileHeaderSize + 12 * Count(b, kVertCount) + 4; }
+// The arrays after the vertices (12 bytes each), polygons (32) and links (12).
+size_t FirstDetailMesh(const std::string& b) {
+  return kFirstTile + kTileHeaderSize + 12 * Count(b, kVertCount) + 32 * Count(b, kPolyCount) +
+         12 * Count(b, kMaxLinkCount);
+}
+size_t FirstDetailTriangle(const std::string& b) {
+  return FirstDetailMesh(b) + 12 * Count(b, kDetailMeshCount) + 12 * Count(b, kDetailVertCount);
 }
 
 TEST_F(NavCacheTest, CraftedTilesAreRefusedBeforeDetourReadsThem) {
@@ -134,6 +143,13 @@ TEST_F(NavCacheTest, CraftedTilesAreRefusedBeforeDetourReadsThem) {
       {"a corner past the vertices", [](auto& b) { PutU16(b, FirstCorner(b), 0xfff0); }},
       {"a neighbour past the polygons", [](auto& b) { PutU16(b, FirstCorner(b) + 12, 0x7fff); }},
       {"a tile longer than the file", [](auto& b) { PutI32(b, kFirstTile - 4, 1 << 30); }},
+      // Detour's nearest point on such a polygon reads through a null pointer.
+      {"a polygon without detail triangles", [](auto& b) { b[FirstDetailMesh(b) + 9] = 0; }},
+      {"detail triangles without boundary edges",
+       [](auto& b) {
+         for (size_t i = 0; i < Count(b, kDetailTriCount); ++i) b[FirstDetailTriangle(b) + 4 * i + 3] = 0;
+       }},
+      {"a vertex far outside any map", [](auto& b) { PutF32(b, kFirstTile + kTileHeaderSize, 1e30f); }},
   };
   for (const auto& damage : crafted) {
     SCOPED_TRACE(damage.what);
