@@ -1,7 +1,9 @@
 #pragma once
 // The input of the current frame, for game code. Reads the installed InputSystem; without one
 // nothing is pressed, the mouse is at (0, 0) and there are no touches.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputState.h"
@@ -26,6 +28,8 @@ class Input {
   static float GetAxisRaw(std::string_view name);
   static int TouchCount();
   static Touch GetTouch(int index);
+  // The files dropped on the window this frame.
+  static const std::vector<std::string>& DroppedFiles();
   static bool AnyKey();
   static bool AnyKeyDown();
 

@@ -37,11 +37,14 @@ std::optional<float> Lookup(const Map& map, std::string_view name) {
 
 }  // namespace
 
+void InputState::DropFile(std::string path) { dropped_.push_back(std::move(path)); }
+
 void InputState::BeginFrame() {
   for (Edge& e : keys_) e.down = e.up = false;
   for (Edge& e : mouseButtons_) e.down = e.up = false;
   frameStartMouse_ = mouse_;
   fedAxes_.clear();
+  dropped_.clear();
   std::erase_if(touches_, [](const TouchSlot& slot) {
     return slot.touch.phase == TouchPhase::Ended || slot.touch.phase == TouchPhase::Canceled;
   });

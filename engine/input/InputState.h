@@ -55,6 +55,8 @@ class InputState {
   // axis's keys wins.
   void FeedAxis(std::string_view name, float value);
   void SetScreenSize(Vector2 size);
+  // A file the player dropped on the window, readable for this frame.
+  void DropFile(std::string path);
   // Moves the smoothed axes after every source has written the frame.
   void UpdateAxes(float unscaledDeltaTime);
 
@@ -81,6 +83,8 @@ class InputState {
   bool AnyKey() const;
   bool AnyKeyDown() const;
   Vector2 ScreenSize() const { return screenSize_; }
+  // The files dropped on the window this frame, in order.
+  const std::vector<std::string>& DroppedFiles() const { return dropped_; }
 
  private:
   struct Edge {
@@ -115,6 +119,7 @@ class InputState {
   std::map<std::string, float, std::less<>> setAxes_;
   std::map<std::string, float, std::less<>> fedAxes_;
   Vector2 screenSize_ = kDefaultScreenSize;
+  std::vector<std::string> dropped_;
 };
 
 }  // namespace engine

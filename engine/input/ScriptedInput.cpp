@@ -24,6 +24,8 @@ void ScriptedInput::CancelTouch(int fingerId, AtFrame at) { Add(at, Kind::TouchC
 void ScriptedInput::ClearAxis(std::string_view name, AtFrame at) { Add(at, Kind::AxisClear).axis = name; }
 void ScriptedInput::SetScreenSize(Vector2 size, AtFrame at) { Add(at, Kind::ScreenSize).position = size; }
 
+void ScriptedInput::DropFile(std::string path, AtFrame at) { Add(at, Kind::FileDrop).axis = std::move(path); }
+
 void ScriptedInput::BeginTouch(int fingerId, Vector2 position, AtFrame at) {
   Event& event = Add(at, Kind::TouchBegin);
   event.index = fingerId;
@@ -107,6 +109,9 @@ void ScriptedInput::Apply(InputState& state, const Event& event) {
       break;
     case Kind::ScreenSize:
       state.SetScreenSize(event.position);
+      break;
+    case Kind::FileDrop:
+      state.DropFile(event.axis);
       break;
   }
 }

@@ -38,6 +38,8 @@ class ScriptedInput final : public InputSource {
   void SetAxis(std::string_view name, float value, AtFrame at = AtFrame{});
   void ClearAxis(std::string_view name, AtFrame at = AtFrame{});
   void SetScreenSize(Vector2 size, AtFrame at = AtFrame{});
+  // A file dropped on the window.
+  void DropFile(std::string path, AtFrame at = AtFrame{});
 
   // Down in the next frame, up in the one after.
   void TapKey(KeyCode key);
@@ -61,7 +63,8 @@ class ScriptedInput final : public InputSource {
     TouchCancel,
     AxisSet,
     AxisClear,
-    ScreenSize
+    ScreenSize,
+    FileDrop
   };
   struct Event {
     int frame = 0;
@@ -69,7 +72,7 @@ class ScriptedInput final : public InputSource {
     KeyCode key = KeyCode::None;
     int index = 0;  // mouse button or finger
     Vector2 position;
-    std::string axis;
+    std::string axis;  // or the dropped file
     float value = 0.f;
   };
   Event& Add(AtFrame at, Kind kind);

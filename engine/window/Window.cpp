@@ -115,6 +115,10 @@ std::vector<WindowEvent> Window::Poll(WindowInput& input) {
         input.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, pointer(e.button.x, e.button.y));
         break;
       }
+      case SDL_DROPFILE:
+        if (e.drop.file) input.FileDropped(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -40,6 +40,8 @@ void WindowInput::Finger(int64_t device, int64_t finger, TouchPhase phase, Vecto
   fingers_.erase(it);
 }
 
+void WindowInput::FileDropped(std::string path) { dropped_.push_back(std::move(path)); }
+
 void WindowInput::ScreenResized(Vector2 size) {
   screen_ = size;
   pending_.push_back({Kind::Resize, KeyCode::None, 0, size});
@@ -86,6 +88,8 @@ void WindowInput::Pump(InputState& state, int /*frame*/) {
       case Kind::Resize: state.SetScreenSize(e.position); break;
     }
   }
+  for (std::string& path : dropped_) state.DropFile(std::move(path));
+  dropped_.clear();
   pending_.clear();
 }
 

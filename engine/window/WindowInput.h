@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,8 @@ class WindowInput final : public InputSource {
   // `device` and `finger` identify a touch as the screen does.
   void Finger(int64_t device, int64_t finger, TouchPhase phase, Vector2 position);
   void ScreenResized(Vector2 size);
+  // A file dropped on the window.
+  void FileDropped(std::string path);
   void SetPointerCaptured(bool captured);
   bool PointerCaptured() const { return captured_; }
   // Lets go of every key, button and touch (the window lost focus, so their ends never come).
@@ -51,6 +54,7 @@ class WindowInput final : public InputSource {
   Vector2 TapPoint(Vector2 position) const;
 
   std::vector<Event> pending_;
+  std::vector<std::string> dropped_;
   bool captured_ = false;
   Vector2 screen_ = kDefaultScreenSize;
   Vector2 pointer_;  // where the mouse reads as being; runs free while captured

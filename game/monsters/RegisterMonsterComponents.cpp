@@ -6,6 +6,8 @@
 #include "game/monsters/BloodHitSpawner.h"
 #include "game/monsters/CharlieManager.h"
 #include "game/monsters/CharliePortal.h"
+#include "game/monsters/CustomKrasue.h"
+#include "game/monsters/CustomKrasueFace.h"
 #include "game/monsters/DogManager.h"
 #include "game/monsters/EnemyCameraSettings.h"
 #include "game/monsters/EnemyCustomSounds.h"
@@ -13,6 +15,7 @@
 #include "game/monsters/EnemySounds.h"
 #include "game/monsters/EventsManager.h"
 #include "game/monsters/FloorManager.h"
+#include "game/monsters/ForceKrasueJawToShut.h"
 #include "game/monsters/KrasueManager.h"
 #include "game/monsters/NavAgent.h"
 #include "game/monsters/Patrol.h"
@@ -29,6 +32,9 @@ void RegisterMonsterComponents(engine::ComponentRegistry& registry) {
   CharliePortal::Register(registry);
   DogManager::Register(registry);
   RunningPumpkinFSM::Register(registry);
+  CustomKrasue::Register(registry);
+  CustomKrasueFace::Register(registry);
+  registry.Register<ForceKrasueJawToShut>("ForceKrasueJawToShut");
   NavAgent::Register(registry);
   registry.Register<Patrol>("Patrol");
   RotateAccordingToNavmeshCurvature::Register(registry);

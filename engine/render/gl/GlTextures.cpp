@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include "engine/core/Report.h"
+#include "engine/render/RuntimeTextures.h"
 
 namespace engine::gl {
 
@@ -73,6 +74,7 @@ GlTextures::~GlTextures() {
   for (auto& [name, id] : files_)
     if (id) glDeleteTextures(1, &*id);
   for (auto& [key, entry] : interface_) glDeleteTextures(1, &entry.id);
+  for (auto& [key, entry] : pictures_) glDeleteTextures(1, &entry.id);
   for (auto& [key, entry] : targets_) Free(entry.target);
 }
 
@@ -81,10 +83,24 @@ std::optional<GlBoundTexture> GlTextures::Named(const std::string& name) {
     auto owner = entry.owner.lock();
     if (owner && owner->Name() == name) return GlBoundTexture{entry.target.color, true};
   }
+  if (auto picture = RuntimePicture(name)) return GlBoundTexture{*picture, false};
   auto it = files_.find(name);
   if (it == files_.end()) it = files_.emplace(name, LoadFile(name)).first;
   if (!it->second) return std::nullopt;
   return GlBoundTexture{*it->second, false};
+}
+
+std::optional<GLuint> GlTextures::RuntimePicture(const std::string& name) {
+  const std::shared_ptr<const Texture2D> picture = RuntimeTextures::Find(name);
+  auto it = pictures_.find(name);
+  if (it != pictures_.end() && (!picture || it->second.owner.lock() != picture)) {
+    glDeleteTextures(1, &it->second.id);
+    pictures_.erase(it);
+    it = pictures_.end();
+  }
+  if (!picture) return std::nullopt;
+  if (it == pictures_.end()) it = pictures_.emplace(name, PictureEntry{picture, Upload(*picture, GL_REPEAT, true)}).first;
+  return it->second.id;
 }
 
 std::optional<GLuint> GlTextures::LoadFile(const std::string& name) {

@@ -38,7 +38,8 @@ class GlTextures {
   GlTextures& operator=(const GlTextures&) = delete;
   ~GlTextures();
 
-  // A render texture drawn this run, else a file; nothing when neither exists.
+  // A render texture drawn this run, else a picture of RuntimeTextures, else a file; nothing
+  // when none exists.
   std::optional<GlBoundTexture> Named(const std::string& name);
   // The interface's picture, uploaded again when `version` changes.
   GLuint ForInterface(const std::shared_ptr<const Texture2D>& texture, uint64_t version);
@@ -53,16 +54,22 @@ class GlTextures {
     GLuint id = 0;
     uint64_t version = 0;
   };
+  struct PictureEntry {
+    std::weak_ptr<const Texture2D> owner;
+    GLuint id = 0;
+  };
   struct TargetEntry {
     std::weak_ptr<const RenderTexture> owner;
     GlTarget target;
   };
 
   std::optional<GLuint> LoadFile(const std::string& name);
+  std::optional<GLuint> RuntimePicture(const std::string& name);
 
   std::vector<std::filesystem::path> folders_;
   std::map<std::string, std::optional<GLuint>, std::less<>> files_;
   std::unordered_map<const Texture2D*, InterfaceEntry> interface_;
+  std::map<std::string, PictureEntry, std::less<>> pictures_;
   std::unordered_map<const RenderTexture*, TargetEntry> targets_;
 };
 

@@ -34,6 +34,17 @@ TEST_F(WindowInputTest, KeysGoDownOnceHowEverLongTheSystemRepeatsThem) {
   EXPECT_TRUE(state_.GetKeyUp(KeyCode::W));
 }
 
+// Files dropped on the window are read in the next frame, in order, and only in that frame.
+TEST_F(WindowInputTest, DroppedFilesLastOneFrame) {
+  input_.FileDropped("/home/me/face.png");
+  input_.FileDropped("/home/me/other.jpg");
+  EXPECT_TRUE(state_.DroppedFiles().empty());
+  Frame();
+  EXPECT_EQ(state_.DroppedFiles(), (std::vector<std::string>{"/home/me/face.png", "/home/me/other.jpg"}));
+  Frame();
+  EXPECT_TRUE(state_.DroppedFiles().empty());
+}
+
 TEST_F(WindowInputTest, AQuickPressWithinOneFrameStillCounts) {
   input_.Key(KeyCode::Escape, true);
   input_.Key(KeyCode::Escape, false);

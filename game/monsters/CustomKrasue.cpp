@@ -1,0 +1,155 @@
+#include "game/monsters/CustomKrasue.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RuntimeTextures.h"
+#include "game/common/Utils.h"
+#include "game/economy/CustomEvents.h"
+#include "game/monsters/CustomKrasueSettings.h"
+
+namespace {
+constexpr int kMouseFinger = -1;
+}  // namespace
+
+void CustomKrasue::Register(engine::ComponentRegistry& registry) {
+  registry.Register<CustomKrasue>("CustomKrasue")
+      .Field("customKrasuePreview", &CustomKrasue::customKrasuePreview)
+      .Field("maskMaterial", &CustomKrasue::maskMaterial);
+}
+
+void CustomKrasue::Start() {
+  if (auto picture = CustomKrasueSettings::LoadMask()) {
+    pictureSize_ = engine::Vector2{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
+    engine::RuntimeTextures::Set(CustomKrasueSettings::kTextureName, std::move(*picture));
+    if (maskMaterial) maskMaterial->GetMaterial().SetMainTexture(CustomKrasueSettings::kTextureName);
+  }
+  updateTextureParams();
+}
+
+void CustomKrasue::ShowCustomKrasue() {
+  if (customKrasuePreview) customKrasuePreview->SetEnabled(true);
+  GetGameObject().SetActive(true);
+}
+
+void CustomKrasue::CloseWindow() {
+  if (customKrasuePreview) customKrasuePreview->SetEnabled(false);
+  GetGameObject().SetActive(false);
+}
+
+void CustomKrasue::Play() { engine::SceneManager::LoadScene("Loading"); }
+
+void CustomKrasue::SetXScale(float value) {
+  xScale = value;
+  updateTextureParams();
+}
+void CustomKrasue::SetXTrans(float value) {
+  xTrans = value;
+  updateTextureParams();
+}
+void CustomKrasue::SetYScale(float value) {
+  yScale = value;
+  updateTextureParams();
+}
+void CustomKrasue::SetYTrans(float value) {
+  yTrans = value;
+  updateTextureParams();
+}
+
+void CustomKrasue::Update() {
+  for (const std::string& file : engine::Input::DroppedFiles()) UsePicture(file);
+  const float dt = engine::Time::DeltaTime();
+  Drag(dt);
+  Pinch(dt);
+  ClampAndApply();
+}
+
+// One finger, or the mouse with its left button, moves the picture on the mask.
+void CustomKrasue::Drag(float deltaTime) {
+  std::optional<engine::Touch> one;
+  if (engine::Input::TouchCount() == 1) {
+    one = engine::Input::GetTouch(0);
+  } else if (engine::Input::TouchCount() == 0 && (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0))) {
+    one = engine::Touch{.fingerId = kMouseFinger,
+                        .position = engine::Input::MousePosition(),
+                        .phase = engine::Input::GetMouseButtonDown(0) ? engine::TouchPhase::Began
+                                 : engine::Input::GetMouseButtonUp(0) ? engine::TouchPhase::Ended
+                                                                      : engine::TouchPhase::Moved};
+  }
+  if (!one) return;
+  if (one->phase == engine::TouchPhase::Began || one->phase == engine::TouchPhase::Ended) {
+    lastTouch = one->position;
+  } else if (one->phase == engine::TouchPhase::Moved) {
+    xTrans -= (one->position.x - lastTouch.x) * deltaTime * kDragFactor;
+    yTrans -= (one->position.y - lastTouch.y) * deltaTime * kDragFactor;
+    lastTouch = one->position;
+  }
+}
+
+// Two fingers spreading make the scale smaller, so the picture grows on the mask.
+void CustomKrasue::Pinch(float deltaTime) {
+  if (engine::Input::TouchCount() != 2) return;
+  const engine::Touch a = engine::Input::GetTouch(0);
+  const engine::Touch b = engine::Input::GetTouch(1);
+  if (a.phase != engine::TouchPhase::Moved || b.phase != engine::TouchPhase::Moved) return;
+  const float now = engine::Vector2::Distance(a.position, b.position);
+  const float before = engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+  xScale += (now - before) * deltaTime * kPinchFactor;
+  yScale = xScale;
+}
+
+void CustomKrasue::ClampAndApply() {
+  if (xTrans > 1.f) xTrans -= 1.f;
+  if (xTrans < 0.f) xTrans += 1.f;
+  if (yTrans > 1.f) yTrans -= 1.f;
+  if (yTrans < 0.f) yTrans += 1.f;
+  const float aspect = pictureSize_ && pictureSize_->y > 0.f ? pictureSize_->x / pictureSize_->y : 1.f;
+  xScale = std::clamp(xScale, kMinScale, kMaxScale);
+  yScale = aspect * xScale;
+  updateTextureParams();
+}
+
+void CustomKrasue::updateTextureParams() {
+  CustomKrasueSettings::TextureUVConfig.Set(xTrans, yTrans, xScale, yScale);
+  if (!maskMaterial) return;
+  engine::Material& material = maskMaterial->GetMaterial();
+  material.SetMainTextureOffset(CustomKrasueSettings::TextureUVConfig.GetOffset());
+  material.SetMainTextureScale(CustomKrasueSettings::TextureUVConfig.GetScale());
+}
+
+bool CustomKrasue::UsePicture(const std::filesystem::path& file) {
+  std::string error;
+  auto picture = CustomKrasueSettings::ReadPicture(file, error);
+  if (!picture) {
+    ShowError(error);
+    return false;
+  }
+  if (!SaveCustomKrasueTextureToFile(*picture)) return false;
+  pictureSize_ = engine::Vector2{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
+  engine::RuntimeTextures::Set(CustomKrasueSettings::kTextureName, std::move(*picture));
+  if (maskMaterial) maskMaterial->GetMaterial().SetMainTexture(CustomKrasueSettings::kTextureName);
+  ClampAndApply();
+  return true;
+}
+
+bool CustomKrasue::SaveCustomKrasueTextureToFile(const engine::Texture2D& picture) {
+  if (auto failure = CustomKrasueSettings::SaveMask(picture)) {
+    ShowError(*failure);
+    return false;
+  }
+  return true;
+}
+
+void CustomKrasue::ShowError(const std::string& message) {
+  engine::EventLog::Error("the face picture was refused", {{"fault", message}, {"done", "the previous face stays"}});
+  Bibloteka::Utils::ShowToast("Error: " + message + "(code: 16)");
+  CustomEvents::SendEvent("CustomKrasueResult", "Type", "Error 16");
+}
