@@ -1,10 +1,17 @@
 #include "game/abilities/RegisterAbilitiesComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/abilities/CloseWindowButton.h"
 #include "game/abilities/Countdown.h"
+#include "game/abilities/ExtraTovisEffect.h"
 #include "game/abilities/SprintAnimatorHandler.h"
 #include "game/abilities/SprintEffect.h"
 #include "game/abilities/SprintManager.h"
+#include "game/abilities/Tovi.h"
+#include "game/abilities/ToviHighlightHandler.h"
+#include "game/abilities/TovisCounterLabel.h"
+#include "game/abilities/TovisManager.h"
+#include "game/abilities/Vision.h"
 
 namespace {
 
@@ -22,9 +29,36 @@ void RegisterSprint(engine::ComponentRegistry& registry) {
   registry.Register<SprintAnimatorHandler>("SprintAnimatorHandler").Field("animator", &SprintAnimatorHandler::animator);
 }
 
+void RegisterTovis(engine::ComponentRegistry& registry) {
+  registry.Register<TovisManager>("TovisManager")
+      .Field("tovisToCollect", &TovisManager::tovisToCollect)
+      .Field("array", &TovisManager::array)
+      .Field("list", &TovisManager::list)
+      .Field("EEE", &TovisManager::EEE);
+  registry.Register<Tovi>("Tovi").Field("meshRenderer", &Tovi::meshRenderer).Field("toviCollider", &Tovi::toviCollider);
+  registry.Register<TovisCounterLabel>("TovisCounterLabel")
+      .Field("labelTovis", &TovisCounterLabel::labelTovis)
+      .Field("labelMeat", &TovisCounterLabel::labelMeat)
+      .Field("addMoreTovisImage", &TovisCounterLabel::addMoreTovisImage)
+      .Field("addMoreTovisBackground", &TovisCounterLabel::addMoreTovisBackground);
+  registry.Register<ToviHighlightHandler>("ToviHighlightHandler")
+      .Field("animator", &ToviHighlightHandler::animator)
+      .Field("meatAnimator", &ToviHighlightHandler::meatAnimator);
+  registry.Register<ExtraTovisEffect>("ExtraTovisEffect").Field("duration", &ExtraTovisEffect::duration);
+  registry.Register<Vision>("Vision")
+      .Field("playerCamera", &Vision::playerCamera)
+      .Field("cancelButton", &Vision::cancelButton)
+      .Field("toviButton", &Vision::toviButton)
+      .Field("overlay", &Vision::overlay);
+  registry.Register<CloseWindowButton>("CloseWindowButton")
+      .Field("window", &CloseWindowButton::window)
+      .Field("button", &CloseWindowButton::button);
+}
+
 }  // namespace
 
 void RegisterAbilitiesComponents(engine::ComponentRegistry& registry) {
   registry.Register<Countdown>("Countdown").Field("text", &Countdown::text);
   RegisterSprint(registry);
+  RegisterTovis(registry);
 }

@@ -68,7 +68,11 @@ void AdsInitializer::PayAdReward() {
   ClearCode();
   switch (code) {
     case kExtraTovis:
-      if (auto* revive = engine::FindObjectOfType<ReviveManager>()) revive->ShowAd1();
+      // The charges are set before the window's close tells the counter to show them.
+      if (auto* revive = engine::FindObjectOfType<ReviveManager>()) {
+        if (revive->isOpen2) PayReward(code);
+        revive->ShowAd1();
+      }
       break;
     case kRevive:
       if (auto* revive = engine::FindObjectOfType<ReviveManager>()) revive->ShowAd();

@@ -39,7 +39,8 @@ class AdsInitializer : public CustomSingleton<AdsInitializer> {
   int ChosenCode() const;
 
   // The rewards of the added content and the sprint are paid by their owners, which register
-  // here: 3 (sprint), 4 (gems), 6 (the daily counter beside its coins), 7 and 8 (spin wheel).
+  // here: 1 (the tovi charges), 3 (sprint), 4 (gems), 6 (the daily counter beside its coins), 7
+  // and 8 (spin wheel).
   // An unbound delegate removes the payer; a code without one is logged and pays nothing.
   static void SetRewardPayer(int code, engine::Delegate<void()> payer);
   static void PayReward(int code);

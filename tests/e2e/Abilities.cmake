@@ -5,3 +5,14 @@ add_test(NAME e2e.sprint
           -- $<TARGET_FILE:horror> --headless --scene Mansion --set difficulty=Casual --seed 3
           --play ${PLAYS}/mansion_sprint.play --log ${DATA}/sprint.jsonl --data-dir ${DATA}/sprint)
 set_tests_properties(e2e.sprint PROPERTIES LABELS e2e)
+# A tovi spent on the monster's view; with no charges left the video gives exactly three, and
+# with no internet the notice says so.
+add_test(NAME e2e.tovi_monster_view
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/expect_tovi.sh ${DATA}/tovi.jsonl 3
+          -- $<TARGET_FILE:horror> --headless --scene Mansion --set difficulty=Casual --seed 3 --ads watched
+          --play ${PLAYS}/mansion_tovi.play --log ${DATA}/tovi.jsonl --data-dir ${DATA}/tovi)
+add_test(NAME e2e.tovi_offline
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/expect_tovi.sh ${DATA}/tovi_offline.jsonl 0
+          -- $<TARGET_FILE:horror> --headless --scene Mansion --set difficulty=Casual --seed 3 --offline
+          --play ${PLAYS}/mansion_tovi_offline.play --log ${DATA}/tovi_offline.jsonl --data-dir ${DATA}/tovi_offline)
+set_tests_properties(e2e.tovi_monster_view e2e.tovi_offline PROPERTIES LABELS e2e)

@@ -134,4 +134,34 @@ TEST_F(ScreenshotTest, ABagUnderALampIsSeenFromFiveMetresAtTheDefaultBrightness)
   EXPECT_LT(MeanLuminance(*picture, {0, 0, kWidth, kHeight}), 0.15f) << "the room stays dark around its lamp";
 }
 
+// The player's abilities in the window: each picture is kept in the build's screenshots folder
+// for a person to look at.
+class AbilityScreenshotTest : public ScreenshotTest {
+ protected:
+  // The picture at the end of `play` (lines of a play script) on Casual with seed 3.
+  std::optional<engine::Texture2D> AbilityShot(const std::string& name, const std::string& play) {
+    const fs::path script = folder_ / (name + ".play");
+    std::ofstream(script) << play;
+    auto picture = ShotOf("--set difficulty=Casual --seed 3 --play '" + script.string() + "'");
+    std::error_code ec;
+    fs::create_directories(HORROR_SCREENS_DIR, ec);
+    fs::copy_file(folder_ / "shot.png", fs::path(HORROR_SCREENS_DIR) / (name + ".png"), fs::copy_options::overwrite_existing,
+                  ec);
+    return picture;
+  }
+};
+
+constexpr const char* kTakeTheFirstTovi = "wait 2.5\nwalk-to name:Tovi_0_5\nlook-at name:Tovi_0_5\ntap name:Tovi_0_5\n";
+
+TEST_F(AbilityScreenshotTest, TheMonstersViewIsFramedInRedWithOnlyTheWayBackShown) {
+  auto picture = AbilityShot("monster_view", std::string(kTakeTheFirstTovi) + "press HUD/ToviButton\nwait 2\nquit\n");
+  ASSERT_TRUE(picture);
+  EXPECT_LT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 50) << "the HUD steps aside";
+  EXPECT_LT(PixelsBrighterThan(*picture, kActionButtons, 0.5f), 50) << "the action buttons step aside";
+  // The frame's bruised red fills the corners.
+  const Area corner{0, 0, 200, 120};
+  EXPECT_GT(MeanLuminance(*picture, corner), 0.005f);
+  EXPECT_LT(MeanLuminance(*picture, corner), 0.2f);
+}
+
 }  // namespace

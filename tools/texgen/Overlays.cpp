@@ -36,6 +36,26 @@ Rgba StickKnob(float u, float v) {
   return {Scale(kWhite, shade), 1.f - Smooth(0.42f, 0.48f, r)};
 }
 
+// A bold plus for the HUD's "more" badges, white so the image colour tints it.
+Rgba Plus(float u, float v) {
+  const float across = 1.f - Smooth(0.07f, 0.1f, std::abs(u - 0.5f));
+  const float bar = (1.f - Smooth(0.07f, 0.1f, std::abs(v - 0.5f))) * (1.f - Smooth(0.28f, 0.31f, std::abs(u - 0.5f)));
+  const float post = across * (1.f - Smooth(0.28f, 0.31f, std::abs(v - 0.5f)));
+  return {kWhite, std::max(bar, post)};
+}
+
+// The monster's view: its sight closes in from the edges in a bruised red, with veins reaching
+// in from the rim and the middle left clear.
+Rgba MonsterSight(float u, float v) {
+  const float r = Radius(u, v) * 1.15f;
+  const float angle = std::atan2(v - 0.5f, u - 0.5f);
+  const float veins = Noise((angle / kTau + 0.5f) * 40.f, r * 6.f, 40, 29);
+  const float edge = Smooth(0.3f, 0.62f, r + 0.08f * (veins - 0.5f));
+  const float grain = 0.8f + 0.2f * Fractal(u, v, 24, 31);
+  const Rgb colour = Mix(Rgb{0.45f, 0.02f, 0.03f}, Rgb{0.08f, 0.f, 0.01f}, Smooth(0.45f, 0.7f, r));
+  return {Scale(colour, grain), std::clamp(edge * 0.95f, 0.f, 1.f)};
+}
+
 // One splat: a ragged blob of its own shape, droplets thrown around it and runs down from it.
 // Alpha 1 is the blood's thickest; it thins to 0 at the edges.
 struct Splat {
@@ -83,7 +103,9 @@ bool WriteOverlays(const std::filesystem::path& folder) {
   return WritePng(folder / "stick_ring.png", kStickSize, StickRing) &&
          WritePng(folder / "stick_knob.png", kStickSize, StickKnob) &&
          WritePng(folder / "blood_splat_1.png", kSplatSize, [](float u, float v) { return Blood({3, 0.2f}, u, v); }) &&
-         WritePng(folder / "blood_splat_2.png", kSplatSize, [](float u, float v) { return Blood({17, 0.16f}, u, v); });
+         WritePng(folder / "blood_splat_2.png", kSplatSize, [](float u, float v) { return Blood({17, 0.16f}, u, v); }) &&
+         WritePng(folder / "plus_badge.png", kStickSize, Plus) &&
+         WritePng(folder / "monster_sight.png", kSplatSize, MonsterSight);
 }
 
 }  // namespace texgen

@@ -6,7 +6,8 @@
 
 namespace texgen {
 
-// stick_ring.png, stick_knob.png, blood_splat_1.png and blood_splat_2.png.
+// stick_ring.png, stick_knob.png, blood_splat_1.png, blood_splat_2.png, plus_badge.png and
+// monster_sight.png (the frame of the monster's view).
 bool WriteOverlays(const std::filesystem::path& folder);
 
 }  // namespace texgen

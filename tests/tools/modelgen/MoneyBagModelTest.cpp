@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/render/ModelMesh.h"
 
@@ -23,24 +24,27 @@ TEST(MoneyBagModelTest, TheBagFillsTheCubeItReplaces) {
 }
 
 // Back faces are culled: a face wound the wrong way, or lit from the wrong side, is a hole.
-TEST(MoneyBagModelTest, EveryFaceLooksOutAndAgreesWithItsNormals) {
-  const auto bag = LoadModelMesh(std::filesystem::path(HORROR_GENERATED_MODELS) / "MoneyBag.glb");
-  ASSERT_TRUE(bag);
-  int inward = 0;
-  int againstNormals = 0;
-  for (size_t i = 0; i + 2 < bag->indices.size(); i += 3) {
-    const MeshVertex& a = bag->vertices[bag->indices[i]];
-    const MeshVertex& b = bag->vertices[bag->indices[i + 1]];
-    const MeshVertex& c = bag->vertices[bag->indices[i + 2]];
-    const Vector3 facing = Vector3::Cross(b.position - a.position, c.position - a.position);
-    if (Vector3::Dot(facing, a.normal + b.normal + c.normal) <= 0.f) ++againstNormals;
-    // Out from the bag's upright axis, or up and down for the top and bottom.
-    const Vector3 centre = (a.position + b.position + c.position) * (1.f / 3.f);
-    const Vector3 out{centre.x, 0.f, centre.z};
-    if (std::fabs(facing.y) < facing.Magnitude() * 0.9f && Vector3::Dot(facing, out) <= 0.f) ++inward;
+TEST(MoneyBagModelTest, EveryFaceOfEveryTurnedModelLooksOutAndAgreesWithItsNormals) {
+  for (const char* model : {"MoneyBag", "PotionBottle", "Tovi"}) {
+    SCOPED_TRACE(model);
+    const auto mesh = LoadModelMesh(std::filesystem::path(HORROR_GENERATED_MODELS) / (std::string(model) + ".glb"));
+    ASSERT_TRUE(mesh);
+    int inward = 0;
+    int againstNormals = 0;
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+      const MeshVertex& a = mesh->vertices[mesh->indices[i]];
+      const MeshVertex& b = mesh->vertices[mesh->indices[i + 1]];
+      const MeshVertex& c = mesh->vertices[mesh->indices[i + 2]];
+      const Vector3 facing = Vector3::Cross(b.position - a.position, c.position - a.position);
+      if (Vector3::Dot(facing, a.normal + b.normal + c.normal) <= 0.f) ++againstNormals;
+      // Out from the model's upright axis, or up and down for the top and bottom.
+      const Vector3 centre = (a.position + b.position + c.position) * (1.f / 3.f);
+      const Vector3 out{centre.x, 0.f, centre.z};
+      if (std::fabs(facing.y) < facing.Magnitude() * 0.9f && Vector3::Dot(facing, out) <= 0.f) ++inward;
+    }
+    EXPECT_EQ(inward, 0);
+    EXPECT_EQ(againstNormals, 0);
   }
-  EXPECT_EQ(inward, 0);
-  EXPECT_EQ(againstNormals, 0);
 }
 
 }  // namespace
