@@ -133,6 +133,30 @@ Samples MeatCollect() {
   return Render(0.45, [&](double t) { return Thump(t, 95.0, 30.0) + Squelch(t, noise, flesh, 0.12); });
 }
 
+Samples ToviChime() {
+  // A tovi taken: a cold glassy shimmer that rises and hangs in the air.
+  auto partial = [](double t, double hz, double decay) {
+    return std::sin(kTwoPi * hz * t * (1.0 + 0.02 * t)) * std::exp(-t * decay);
+  };
+  return Render(1.2, [&](double t) {
+    const double swell = std::min(t / 0.04, 1.0);
+    return static_cast<float>(swell * (partial(t, 1318.5, 3.0) + 0.6 * partial(t, 1975.5, 4.0) +
+                                       0.35 * partial(t, 2637.0, 6.0) + 0.2 * partial(t, 659.3, 2.0)));
+  });
+}
+
+Samples Gulp() {
+  // Two swallows from a bottle: a throaty knock and the glug of the liquid after it.
+  Noise noise(113);
+  LowPass throat(0.08f);
+  auto swallow = [&](double t) {
+    if (t < 0.0 || t > 0.35) return 0.0;
+    const double glug = std::sin(kTwoPi * (180.0 - 160.0 * t) * t) * std::exp(-t * 9.0);
+    return glug + 0.6 * throat.Step(noise.Next()) * std::exp(-t * 14.0);
+  };
+  return Render(0.9, [&](double t) { return static_cast<float>(swallow(t) + 0.8 * swallow(t - 0.42)); });
+}
+
 Samples MeatThrow() {
   // A swish through the air and the wet landing.
   Noise noise(109);

@@ -44,6 +44,8 @@ constexpr Sound kSounds[] = {
     {"dog_attack.ogg", soundgen::DogAttack, 0.7f},
     {"meat_collect.ogg", soundgen::MeatCollect, 0.7f},
     {"meat_throw.ogg", soundgen::MeatThrow, 0.7f},
+    {"tovi.ogg", soundgen::ToviChime, 0.6f},
+    {"gulp.ogg", soundgen::Gulp, 0.7f},
     {"pumpkin_run.ogg", soundgen::PumpkinRun, 0.6f},
     {"pumpkin_sit.ogg", soundgen::PumpkinSit, 0.5f},
     {"menu_music.ogg", soundgen::MenuMusic, 0.5f},

@@ -13,6 +13,8 @@ Samples Heartbeat();       // loops: one beat a second
 Samples Typewriter();      // loops
 Samples PianoCluster();
 Samples MeatCollect();
+Samples ToviChime();
+Samples Gulp();
 Samples MeatThrow();
 Samples DogEat();
 Samples PumpkinRun();      // loops
