@@ -35,6 +35,7 @@
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/match/RegisterMatchComponents.h"
 #include "game/monsters/RegisterMonsterComponents.h"
+#include "game/escape/DOOREXIT2.h"
 #include "game/escape/ExitDoor.h"
 #include "game/abilities/RegisterAbilitiesComponents.h"
 #include "game/objective/RegisterObjectiveComponents.h"
@@ -69,6 +70,7 @@ void RegisterComponents() {
   RegisterObjectiveComponents(registry);
   RegisterAbilitiesComponents(registry);
   ExitDoor::Register(registry);
+  DOOREXIT2::Register(registry);
   RegisterFrontendComponents(registry);
   DemoNarrator::Register(registry);
 }

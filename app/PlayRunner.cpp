@@ -194,6 +194,10 @@ PlayProgress PlayRunner::Tap(const PlayAction& action) {
   if (view.z < camera->nearClipPlane || view.x < 0.f || view.x > 1.f || view.y < 0.f || view.y > 1.f)
     return PlayProgress::Fail(fmt::format("'{}' is not on the screen", engine::PathOf(*target)));
   current_.target = target;
+  if (auto* manager = engine::FindObjectOfType<InteractionManager>()) {
+    current_.touchManager = &manager->GetGameObject();
+    current_.hadTouchManager = true;
+  }
   current_.finger = kFirstFinger + fingersUsed_++;
   const engine::Vector2 screen = engine::Screen::Size();
   input_.BeginTouch(current_.finger, {view.x * screen.x, view.y * screen.y}, engine::AtFrame{current_.beganFrame + 1});
@@ -204,6 +208,8 @@ PlayProgress PlayRunner::Tap(const PlayAction& action) {
 // Read in the frame after the touch began, once the interaction manager has had its Update.
 PlayProgress PlayRunner::TapResult() const {
   const engine::GameObject* target = current_.target.Get();
+  // A door that leaves at once takes the whole scene with it, the touch's manager too.
+  if (!target && current_.hadTouchManager && !current_.touchManager.Get()) return PlayProgress::Done();
   if (!target) return PlayProgress::Fail("the target was destroyed before the tap");
   const auto* manager = engine::FindObjectOfType<InteractionManager>();
   if (!manager) return PlayProgress::Fail("the scene has no InteractionManager to take the touch");

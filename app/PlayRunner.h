@@ -34,6 +34,8 @@ class PlayRunner final : public engine::Subsystem {
     int beganFrame = 0;
     int finger = 0;
     engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::GameObject> touchManager;  // the interaction manager the tap went to
+    bool hadTouchManager = false;
     std::optional<PlayWalk> walk;
   };
 

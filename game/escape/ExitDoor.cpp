@@ -96,8 +96,7 @@ void ExitDoor::StandardDoor() {
 }
 
 bool ExitDoor::ExitMayBeUsed() {
-  const MoneyBagsManager* bags = MoneyBagsManager::HasInstance() ? MoneyBagsManager::Instance()
-                                                                 : engine::FindObjectOfType<MoneyBagsManager>();
+  const MoneyBagsManager* bags = MoneyBagsManager::Existing();
   if (!bags && log_.First("bags"))
     spdlog::warn("exit door '{}': the level has no MoneyBagsManager, so the door stays shut", GetGameObject().Name());
   return bags && bags->CanEscape();

@@ -1,5 +1,5 @@
 // The exit door: why it stays shut, the escape (once, whatever reaches the door), where it
-// leads and what it leaves in the preferences.
+// leads and what it leaves in the preferences; and the prison's way out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "game/common/Messenger.h"
 #include "game/localization/ScriptLocalization.h"
 #include "game/match/ScreenFader.h"
+#include "game/escape/DOOREXIT2.h"
 #include "game/escape/EscapeRewards.h"
 #include "game/escape/ExitDoor.h"
 #include "game/objective/MoneyBagsManager.h"
@@ -164,6 +165,27 @@ TEST_F(ExitDoorTest, APrisonDoorLeavesForTheMenuWithoutAWin) {
   EXPECT_EQ(PostsSince(before), Strings{});
   EXPECT_FALSE(GameSession::levelWon);
   EXPECT_EQ(ScenesLoaded(), (Strings{"Mansion", "MenuLoader"}));
+}
+
+TEST_F(ExitDoorTest, ThePrisonsWayOutOpensWithTheTargetMarksTheEscapeAndLeavesForTheMenuOnce) {
+  engine::GameObject& go = engine::GameObject::Create("PrisonExit");
+  auto& exit = go.AddComponent<DOOREXIT2>();
+  Frames(1);
+  const size_t before = Posts().size();
+  EXPECT_TRUE(exit.TryInteract());
+  Frames(1);
+  EXPECT_FALSE(Interactable::isAnyActive) << "the interaction must end";
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(DOOREXIT2::kEscapedKey)) << "a tap before the target writes nothing";
+  EXPECT_EQ(ScenesLoaded().back(), "Mansion");
+
+  OpenExit();
+  exit.TryInteract();
+  exit.TryInteract();
+  Frames(1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(DOOREXIT2::kEscapedKey), 1);
+  EXPECT_EQ(ScenesLoaded(), (Strings{"Mansion", "MenuLoader"}));
+  EXPECT_EQ(PostsSince(before), Strings{}) << "no win: the prison leaves straight for the menu";
+  EXPECT_FALSE(GameSession::levelWon);
 }
 
 TEST_F(ExitDoorTest, ALevelWithoutBagsKeepsTheDoorShut) {
