@@ -124,10 +124,12 @@ TEST_P(MapsTest, EveryDifficultyLeavesOutEnoughBagsForItsTarget) {
 }
 
 // Charlie's matches need two portals or more, each with its entry point by the navigation mesh
-// and joined to the player's start; the dog's, meat lying about.
+// and joined to the player's start; the dog's, meat lying about. A map that keeps its own
+// monster (the prison's Krasue) needs neither.
 TEST_P(MapsTest, CharlieHasItsPortalsAndTheDogItsMeat) {
   GameSession::enemy = Enemy::Charlie;
   Load();
+  if (GameSession::enemy != Enemy::Charlie) GTEST_SKIP() << GetParam() << " keeps its own monster";
   const auto portals = engine::FindObjectsOfType<CharliePortal>();
   EXPECT_GE(portals.size(), 2u);
   for (CharliePortal* portal : portals) {

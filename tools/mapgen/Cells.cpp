@@ -61,14 +61,19 @@ bool IsOutdoor(Surface surface) { return surface == Surface::Ground || surface =
 Surface StoreyCells::SurfaceAt(int x, int z) const {
   const Cell cell = At(x, z);
   if (!StandsOnNeighbours(cell)) return OwnSurface(cell);
-  // The most common slab of the four neighbours; a railway bed only under what is on the line.
-  std::array<int, 6> votes{};
+  // The most common slab of the four neighbours; failing those (a corner of fences), of the
+  // four diagonal ones; failing those too, a floor.
   constexpr int kSides[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-  for (const auto& side : kSides) votes[static_cast<size_t>(OwnSurface(At(x + side[0], z + side[1])))]++;
-  Surface best = Surface::Floor;
-  for (size_t s = static_cast<size_t>(Surface::Floor); s < votes.size(); ++s)
-    if (votes[s] > votes[static_cast<size_t>(best)]) best = static_cast<Surface>(s);
-  return best;
+  constexpr int kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (const auto* around : {kSides, kCorners}) {
+    std::array<int, 6> votes{};
+    for (int i = 0; i < 4; ++i) votes[static_cast<size_t>(OwnSurface(At(x + around[i][0], z + around[i][1])))]++;
+    Surface best = Surface::None;
+    for (size_t s = static_cast<size_t>(Surface::Floor); s < votes.size(); ++s)
+      if (votes[s] > 0 && (best == Surface::None || votes[s] > votes[static_cast<size_t>(best)])) best = static_cast<Surface>(s);
+    if (best != Surface::None) return best;
+  }
+  return Surface::Floor;
 }
 
 bool StoreyCells::Around(int x, int z, bool (*is)(Surface)) const {

@@ -21,6 +21,13 @@ int main(int argc, char** argv) {
   const std::string scene = argv[2];
   // The build shows what goes wrong, not what a scene says as it wakes.
   spdlog::set_level(spdlog::level::err);
+  // A cache older than its scene was made from another plan: it is what this run replaces.
+  const auto file = folder / (scene + ".navmesh");
+  std::error_code error;
+  const auto sceneFile = folder / (scene + ".json");
+  if (std::filesystem::exists(file, error) && std::filesystem::exists(sceneFile, error) &&
+      std::filesystem::last_write_time(file, error) < std::filesystem::last_write_time(sceneFile, error))
+    std::filesystem::remove(file, error);
   engine::Runtime runtime({.fixedDeltaTime = 0.02f});
   InstallGame(runtime, {.navigationCache = folder});
   if (!runtime.LoadNow(scene)) {
@@ -31,8 +38,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "navbake: the scene '%s' has no navigation mesh\n", scene.c_str());
     return 1;
   }
-  const auto file = folder / (scene + ".navmesh");
-  std::error_code error;
   std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), error);
   if (error) {
     std::fprintf(stderr, "navbake: %s was not written: %s\n", file.string().c_str(), error.message().c_str());
