@@ -50,7 +50,7 @@ const std::vector<Screen>& Screens() {
        std::string(kToLevelChoice) + "wait 1\nquit\n",
        "",
        {{"Menu/ChooseLevel/Maps/Mansion/Label", "Mansion"},
-        {"Menu/ChooseLevel/Maps/Graveyard/Lock/Reason", "boarded up"},
+        {"Menu/ChooseLevel/Maps/Graveyard/Lock/Price", "300"},
         {"Menu/ChooseLevel/Maps/Hospital/Lock/Reason", "Escape"},
         {"Menu/ChooseLevel/Monsters/Charlie/Lock/Price", "300"},
         {"Menu/ChooseLevel/Modes/Endless/Lock/Price", "100"},
