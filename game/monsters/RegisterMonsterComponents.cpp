@@ -7,6 +7,7 @@
 #include "game/monsters/CharlieManager.h"
 #include "game/monsters/CharliePortal.h"
 #include "game/monsters/CustomKrasue.h"
+#include "game/monsters/CustomKrasueAudio.h"
 #include "game/monsters/CustomKrasueFace.h"
 #include "game/monsters/DogManager.h"
 #include "game/monsters/EnemyCameraSettings.h"
@@ -33,6 +34,7 @@ void RegisterMonsterComponents(engine::ComponentRegistry& registry) {
   DogManager::Register(registry);
   RunningPumpkinFSM::Register(registry);
   CustomKrasue::Register(registry);
+  CustomKrasueAudio::Register(registry);
   CustomKrasueFace::Register(registry);
   registry.Register<ForceKrasueJawToShut>("ForceKrasueJawToShut");
   NavAgent::Register(registry);
