@@ -30,7 +30,14 @@ std::optional<int> DrawSpreadingOrder(std::vector<int>& order, int candidateCoun
   return last;
 }
 
-std::vector<bool> KeepPerFloor(std::span<const int> floors, const GameConfig::BagsPerFloor& limits) {
+std::vector<bool> KeepPerFloor(std::span<const int> floors, GameConfig::BagsPerFloor limits) {
+  // A map with fewer storeys than its row (a one-storey map that plays by the hospital's rules)
+  // would leave too few bags out for its target: the storeys it lacks lend their room to its top one.
+  int top = -1;
+  for (int floor : floors)
+    if (floor >= 0 && floor < static_cast<int>(limits.size())) top = std::max(top, floor);
+  for (size_t f = static_cast<size_t>(top) + 1; top >= 0 && f < limits.size(); ++f)
+    limits[static_cast<size_t>(top)] += std::exchange(limits[f], 0);
   const int total = std::accumulate(limits.begin(), limits.end(), 0);
   GameConfig::BagsPerFloor kept{};
   int keptInAll = 0;

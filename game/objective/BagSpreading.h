@@ -15,5 +15,6 @@
 std::optional<int> DrawSpreadingOrder(std::vector<int>& order, int candidateCount);
 
 // Walking the bags in the given order, with their floors (0 to 2): which stay out, so that no
-// floor has more than its limit. A floor outside 0 to 2 keeps none.
-std::vector<bool> KeepPerFloor(std::span<const int> floors, const GameConfig::BagsPerFloor& limits);
+// floor has more than its limit. A floor outside 0 to 2 keeps none. The limits of floors above
+// the highest one that has bags go to that one.
+std::vector<bool> KeepPerFloor(std::span<const int> floors, GameConfig::BagsPerFloor limits);

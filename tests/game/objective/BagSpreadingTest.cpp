@@ -96,6 +96,8 @@ TEST(BagSpreadingTest, KeepsBagsWhileTheirFloorHasRoom) {
       {"no room anywhere", {0, 1, 2}, {0, 0, 0}, {false, false, false}},
       {"a floor outside the storeys keeps none", {3, -1, 0}, {5, 5, 5}, {false, false, true}},
       {"room for all", {2, 1, 0}, {12, 6, 12}, {true, true, true}},
+      {"one storey takes the room of the two it lacks", {0, 0, 0, 0}, {2, 1, 1}, {true, true, true, true}},
+      {"two storeys: the top one takes the third's", {1, 1, 0, 1, 0}, {1, 1, 1}, {true, true, true, false, false}},
   };
   for (const Case& c : cases) EXPECT_EQ(KeepPerFloor(c.floors, c.limits), c.keep) << c.name;
 }
