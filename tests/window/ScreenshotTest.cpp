@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/TempFolder.h"
@@ -163,5 +165,31 @@ TEST_F(AbilityScreenshotTest, TheMonstersViewIsFramedInRedWithOnlyTheWayBackShow
   EXPECT_GT(MeanLuminance(*picture, corner), 0.005f);
   EXPECT_LT(MeanLuminance(*picture, corner), 0.2f);
 }
+
+std::vector<std::string> Maps() {
+  std::vector<std::string> maps;
+  std::istringstream list(HORROR_MAPS);
+  for (std::string map; std::getline(list, map, ',');) maps.push_back(map);
+  return maps;
+}
+
+// Each map's start once faded in: dark but never black, its objective readable. The pictures
+// stay in the screens folder for a reviewer to look at.
+class MapStartTest : public ScreenshotTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(MapStartTest, TheStartIsDarkButNotBlackAndTheObjectiveReadable) {
+  auto picture = ShotOf("--set enemy=Sandbox --seconds 3", GetParam());
+  ASSERT_TRUE(picture);
+  fs::create_directories(HORROR_SCREENS_DIR);
+  fs::copy_file(folder_ / "shot.png", fs::path(HORROR_SCREENS_DIR) / ("map_" + GetParam() + ".png"),
+                fs::copy_options::overwrite_existing);
+  const float mean = MeanLuminance(*picture, kBelowTheHud);
+  EXPECT_GT(mean, 0.01f) << "the start is dark, not black";
+  EXPECT_LT(mean, 0.5f) << "and no haunted place at night is brighter than this";
+  EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the objective label is readable";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, MapStartTest, ::testing::ValuesIn(Maps()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
