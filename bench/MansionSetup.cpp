@@ -7,6 +7,7 @@
 #include "app/GameSetup.h"
 #include "engine/nav/NavigationSystem.h"
 #include "game/common/GameSession.h"
+#include "game/common/GameState.h"
 
 namespace mansion_bench {
 
@@ -29,8 +30,8 @@ bool LoadWithMesh(engine::Runtime& runtime) {
 }
 
 LoadedMansion::LoadedMansion(Enemy enemy) {
-  // The session is process-wide: each benchmark starts from the same one whatever ran before.
-  GameSession::ResetForTests();
+  // The game's state is process-wide: each benchmark starts from the same whatever ran before.
+  ResetGameState();
   GameSession::enemy = enemy;
   InstallGame(runtime_, {.navigationCache = cache_.Path()});
   loaded_ = LoadWithMesh(runtime_);

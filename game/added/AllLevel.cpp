@@ -76,7 +76,7 @@ std::string AllLevel::MinutesText(float seconds) { return TwoDigits(std::floor(s
 
 std::string AllLevel::SecondsText(float seconds) { return TwoDigits(std::fmod(seconds, 60.f)); }
 
-void AllLevel::ResetForTests() {
+void AllLevel::ResetState() {
   timer = 0.f;
   time1 = time2 = "00";
   lvlvl.clear();

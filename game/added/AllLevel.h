@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "game/common/CustomSingleton.h"
 #include "game/common/Enemy.h"
+#include "game/common/GameState.h"
 #include "game/common/Level.h"
 
 class PauseManager;
@@ -60,10 +61,11 @@ class AllLevel : public CustomSingleton<AllLevel> {
   static std::string MinutesText(float seconds);
   static std::string SecondsText(float seconds);
 
-  // The statics of a fresh run.
-  static void ResetForTests();
-
  private:
+  // The statics of a fresh run.
+  static void ResetState();
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
+
   engine::Routine PlayCube4();
   void gh(engine::AudioSource& music);
   void enemtlvl(engine::AudioSource* music);

@@ -5,6 +5,17 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_set>
+
+#include "game/common/GameState.h"
+
+namespace {
+
+std::unordered_set<std::type_index> refusedTypes;  // each reported once
+const bool stateResetRegistered = RegisterGameStateReset([] { refusedTypes.clear(); });
+
+}  // namespace
 
 std::string SingletonTypeName(const std::type_info& type) {
   int status = 0;
@@ -13,8 +24,7 @@ std::string SingletonTypeName(const std::type_info& type) {
   return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-void ReportSingletonRefused(const std::type_info& type, const char* why, bool& reported) {
-  if (reported) return;
-  reported = true;
+void ReportSingletonRefused(const std::type_info& type, const char* why) {
+  if (!refusedTypes.insert(type).second) return;
   spdlog::warn("no {} was made: {}", SingletonTypeName(type), why);
 }

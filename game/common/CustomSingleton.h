@@ -15,8 +15,8 @@
 
 // The type's name as written in code, namespaces included.
 std::string SingletonTypeName(const std::type_info& type);
-// Logs why no instance was made, once per type.
-void ReportSingletonRefused(const std::type_info& type, const char* why, bool& reported);
+// Logs why no instance was made, once per type in a run.
+void ReportSingletonRefused(const std::type_info& type, const char* why);
 
 template <class T>
 class CustomSingleton : public engine::Component {
@@ -32,7 +32,6 @@ class CustomSingleton : public engine::Component {
 
  private:
   static inline engine::Ref<T> instance_;
-  static inline bool refusalReported_ = false;
 };
 
 template <class T>
@@ -47,13 +46,13 @@ template <class T>
 T* CustomSingleton<T>::Instance() {
   if (T* existing = Existing()) return existing;
   if (!engine::Runtime::HasCurrent()) {
-    ReportSingletonRefused(typeid(T), "no engine is running", refusalReported_);
+    ReportSingletonRefused(typeid(T), "no engine is running");
     return nullptr;
   }
   engine::Runtime& runtime = engine::Runtime::Current();
   if (runtime.IsQuitting() || runtime.IsUnloadingScene()) {
-    ReportSingletonRefused(typeid(T), runtime.IsQuitting() ? "the application is quitting" : "a scene is being unloaded",
-                           refusalReported_);
+    ReportSingletonRefused(typeid(T),
+                           runtime.IsQuitting() ? "the application is quitting" : "a scene is being unloaded");
     return nullptr;
   }
   engine::GameObject& object = engine::GameObject::Create(SingletonTypeName(typeid(T)));

@@ -163,7 +163,7 @@ bool GameSession::SetField(std::string_view field, std::string_view value, std::
   return false;
 }
 
-void GameSession::ResetForTests() {
+void GameSession::ResetState() {
 #define HORROR_GAME_SESSION_RESET(type, name, initial) name = initial;
   HORROR_GAME_SESSION_FIELDS(HORROR_GAME_SESSION_RESET)
 #undef HORROR_GAME_SESSION_RESET

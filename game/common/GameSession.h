@@ -7,6 +7,7 @@
 
 #include "game/common/Difficulty.h"
 #include "game/common/Enemy.h"
+#include "game/common/GameState.h"
 #include "game/common/Level.h"
 #include "game/common/Level2.h"
 #include "game/common/Mode.h"
@@ -73,10 +74,11 @@ class GameSession {
   // its value then.
   static bool SetField(std::string_view field, std::string_view value, std::string& error);
 
-  // Every field and cache back to its value at start-up.
-  static void ResetForTests();
-
  private:
+  // Every field and cache back to its value at start-up.
+  static void ResetState();
+
   static inline std::optional<bool> dynamicJoystickEnabled_;
   static inline std::optional<bool> tutorialFinished_;
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
 };

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "engine/core/Delegate.h"
+#include "game/common/GameState.h"
 #include "game/common/Messages.h"
 
 class Messenger {
@@ -57,6 +58,8 @@ class Messenger {
   static void Cleanup();
 
  private:
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&Cleanup);
+
   template <class Owner, class... Args>
   static auto SignatureOf(void (Owner::*)(Args...)) -> void (*)(Args...);
 

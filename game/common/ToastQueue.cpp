@@ -15,6 +15,8 @@ void ToastQueue::Push(std::string text) {
   waiting.push_back(std::move(text));
 }
 
+void ToastQueue::ResetState() { Waiting().clear(); }
+
 std::optional<std::string> ToastQueue::TakeNext() {
   auto& waiting = Waiting();
   if (waiting.empty()) return std::nullopt;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/common/GameState.h"
+
 class ToastQueue {
  public:
   static constexpr std::size_t kCapacity = 8;
@@ -14,4 +16,8 @@ class ToastQueue {
   static void Push(std::string text);
   // The oldest message not yet taken.
   static std::optional<std::string> TakeNext();
+
+ private:
+  static void ResetState();
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
 };

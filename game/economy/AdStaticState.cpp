@@ -2,4 +2,6 @@
 
 #include "game/economy/StoreManager.h"
 
+void AdStaticState::ResetState() { adsEnabled = true; }
+
 void AdStaticState::Refresh() { adsEnabled = !StoreManager::AdsAreOff(); }

@@ -6,17 +6,20 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/storage/SaveFiles.h"
+#include "game/common/GameState.h"
 
 namespace {
 
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+bool failing = false;  // so a failure burst is logged once
+const bool stateResetRegistered = RegisterGameStateReset([] { failing = false; });
 
 void Append(const nlohmann::json& line) {
   const auto& folder = engine::SaveFiles::Folder();
   if (!folder) return;
   std::ofstream out(*folder / kAnalyticsFile, std::ios::app);
   out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  static bool failing = false;  // so a failure burst is logged once
   if (!out && !failing) spdlog::error("analytics: cannot append to {}", (*folder / kAnalyticsFile).string());
   failing = !out;
 }

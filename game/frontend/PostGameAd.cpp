@@ -148,7 +148,7 @@ bool PostGameAd::ResultShown() { return resultShownForPlay_ == GameSession::play
 
 bool PostGameAd::ComesFromMenu() { return GameSession::menuReturnFlag || ResultShown(); }
 
-void PostGameAd::ResetForTests() {
+void PostGameAd::ResetState() {
   lvl2 = 0;
   map = {};
   resultShownForPlay_.reset();

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameState.h"
 #include "game/common/Level.h"
 
 struct PostGameAdMap;
@@ -59,7 +60,6 @@ class PostGameAd : public engine::Component {
   static bool ComesFromMenu();
   // Whether the current match's result screen has been reached.
   static bool ResultShown();
-  static void ResetForTests();
 
  private:
   void ShowGroups(const PostGameAdMap* row);
@@ -74,7 +74,10 @@ class PostGameAd : public engine::Component {
   engine::Routine PictureRoutine(const PostGameAdMap& row);
   engine::Routine DirectRoutine(const PostGameAdMap& row);
 
+  static void ResetState();
+
   bool mapLoaded_ = false;
   // The play counter of the match whose result this screen last led to.
   static inline std::optional<int> resultShownForPlay_;
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
 };

@@ -36,7 +36,7 @@ void PlayedMatch::Replay() {
   GameSession::menuReturnFlag = true;
 }
 
-void PlayedMatch::ResetForTests() {
+void PlayedMatch::ResetState() {
   choice_.reset();
   paid_ = false;
 }

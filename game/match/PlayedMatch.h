@@ -6,6 +6,7 @@
 
 #include "game/common/Difficulty.h"
 #include "game/common/Enemy.h"
+#include "game/common/GameState.h"
 #include "game/common/Level2.h"
 #include "game/common/Mode.h"
 
@@ -30,9 +31,11 @@ class PlayedMatch {
   static void Replay();
 
   static std::optional<Choice> Current() { return choice_; }
-  static void ResetForTests();
 
  private:
+  static void ResetState();
+
   static inline std::optional<Choice> choice_;
   static inline bool paid_ = false;
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
 };

@@ -102,6 +102,8 @@ BestTime RecordBestTime(const char* key, float seconds) {
 
 }  // namespace
 
+void Score::ResetState() { ffenemy = 0; }
+
 void Score::Awake() {
   engine::ListenToClicks(backToMenuButton, engine::Delegate<void()>::Bind<&Score::BackToMenu>(this));
   engine::ListenToClicks(playAgainButton, engine::Delegate<void()>::Bind<&Score::PlayAgain>(this));

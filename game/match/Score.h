@@ -11,10 +11,11 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/CustomSingleton.h"
 #include "game/common/Difficulty.h"
 #include "game/common/Enemy.h"
+#include "game/common/GameState.h"
 #include "game/common/Mode.h"
-#include "game/common/CustomSingleton.h"
 #include "game/match/LeaveOnce.h"
 
 class Score : public CustomSingleton<Score> {
@@ -65,6 +66,9 @@ class Score : public CustomSingleton<Score> {
   int CoinsEarned() const { return coinsEarned_; }
 
  private:
+  static void ResetState();
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
+
   void CountBags();
   void StoreTasks() const;
   void ShowMonster();

@@ -1,5 +1,7 @@
 #include "game/world/Interactable.h"
 
+void Interactable::ResetState() { isAnyActive = false; }
+
 bool Interactable::TryInteract() {
   if (isAnyActive) return false;
   isAnyActive = true;

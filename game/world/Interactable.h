@@ -10,6 +10,7 @@
 // Subclasses with a pointer route (a press right on their collider, at any distance) say when
 // it is open through AcceptsPointer; that route calls Clicked without looking at isAnyActive.
 #include "engine/core/Component.h"
+#include "game/common/GameState.h"
 
 class Interactable : public engine::Component {
  public:
@@ -26,4 +27,8 @@ class Interactable : public engine::Component {
   virtual bool AcceptsPointer() const { return false; }
 
   static void InteractionEnd() { isAnyActive = false; }
+
+ private:
+  static void ResetState();
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
 };

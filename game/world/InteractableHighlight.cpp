@@ -6,6 +6,8 @@
 #include "game/common/GameSession.h"
 #include "game/match/PlayerManager.h"
 
+void InteractableHighlight::ResetState() { highlightShader.clear(); }
+
 void InteractableHighlight::Start() {
   highlightEnabled = GameSession::difficulty == Difficulty::Casual || GameSession::difficulty == Difficulty::Easy;
   if (!highlightEnabled) return;

@@ -11,6 +11,7 @@
 #include "engine/render/BuiltInShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/common/GameState.h"
 
 class InteractableHighlight : public engine::Component {
  public:
@@ -28,5 +29,8 @@ class InteractableHighlight : public engine::Component {
   void Update() override;
 
  private:
+  static void ResetState();
+  static inline const bool stateResetRegistered_ = RegisterGameStateReset(&ResetState);
+
   engine::Ref<engine::MeshRenderer> renderer_;
 };

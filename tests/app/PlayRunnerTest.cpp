@@ -73,7 +73,6 @@ class PlayRunnerTest : public common_test::CommonTest {
 
   void SetUp() override {
     CommonTest::SetUp();
-    Interactable::isAnyActive = false;
     Level();
     Player({2, 0.05f, 0});
     GameObject::Create("InteractionManager").AddComponent<InteractionManager>();

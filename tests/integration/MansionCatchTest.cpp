@@ -9,6 +9,7 @@
 #include "engine/render/BuiltInShaders.h"
 #include "engine/render/NullRenderer.h"
 #include "game/common/GameSession.h"
+#include "game/common/GameState.h"
 #include "game/monsters/BloodHitSpawner.h"
 #include "tests/support/EngineTest.h"
 
@@ -17,10 +18,10 @@ namespace {
 class MansionCatchTest : public engine::testing::EngineTest {
  protected:
   MansionCatchTest() {
-    GameSession::ResetForTests();
+    ResetGameState();
     InstallGame(Rt(), {});
   }
-  ~MansionCatchTest() override { GameSession::ResetForTests(); }
+  ~MansionCatchTest() override { ResetGameState(); }
 
   void Load() {
     ASSERT_TRUE(Rt().LoadNow("Mansion"));

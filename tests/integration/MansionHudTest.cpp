@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameSession.h"
+#include "game/common/GameState.h"
 #include "game/common/Messenger.h"
 #include "game/match/PauseManager.h"
 #include "tests/support/EngineTest.h"
@@ -20,10 +21,10 @@ namespace {
 class MansionHudTest : public engine::testing::EngineTest {
  protected:
   MansionHudTest() {
-    GameSession::ResetForTests();
+    ResetGameState();
     InstallGame(Rt(), {});
   }
-  ~MansionHudTest() override { GameSession::ResetForTests(); }
+  ~MansionHudTest() override { ResetGameState(); }
 
   // With the session as the test set it; again for a second case of the same test.
   void Load() {

@@ -1,7 +1,7 @@
 #pragma once
 // A level or a results screen for the level music and the best times: the match fixture with
 // headless audio, the save files in a fresh folder (so a second run reads what the first
-// wrote), and the run-wide statics of a fresh run.
+// wrote).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -29,9 +29,6 @@ class AddedTest : public match_test::MatchTest {
     MatchTest::SetUp();
     engine::SceneManager::RegisterCodeScene("Win", [](engine::Scene&) {});
     engine::SaveFiles::Bind(folder_.Path());
-    AllLevel::ResetForTests();
-    PostGameAd::ResetForTests();
-    Score::ffenemy = 0;
   }
   void TearDown() override {
     engine::SaveFiles::Bind(std::nullopt);

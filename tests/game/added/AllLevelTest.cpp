@@ -86,7 +86,7 @@ TEST_F(AllLevelTest, PlaysTheTrackOfTheMapReallyPlayedHalfASecondInAtTheSlidersV
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.track + std::string(c.prison ? " (prison)" : ""));
-    AllLevel::ResetForTests();
+    ResetGameState();
     GameSession::level2 = static_cast<Level2>(c.level);
     // The level's set-up plays many maps by the Hospital's rules; the music is still the map's.
     GameSession::level = Level::Hospital;
@@ -121,7 +121,7 @@ TEST_F(AllLevelTest, AMapWithoutANumberKeepsTheLastNumberedMapsTrack) {
   EXPECT_TRUE(Voice("track1"));
 
   // A run that has played no numbered map has no track to pick: the scene's clip plays.
-  AllLevel::ResetForTests();
+  ResetGameState();
   LeaveLevel();
   GameSession::level2 = Level2::OpenW;
   MakeLevel();

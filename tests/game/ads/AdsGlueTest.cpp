@@ -37,11 +37,9 @@ class AdsGlueTest : public economy_test::EconomyTest {
     UseMemoryStorage();
     engine::SceneManager::RegisterCodeScene("Level", [](engine::Scene&) {});
     engine::SceneManager::RegisterCodeScene("PostGameAd", [](engine::Scene&) {});
-    AdStaticState::adsEnabled = true;
   }
   void TearDown() override {
     engine::Reachability::SetOnline(true);
-    AdStaticState::adsEnabled = true;
     EconomyTest::TearDown();
   }
 

@@ -1,9 +1,10 @@
 #pragma once
-// A fresh engine, an empty in-memory preference store, a start-up session record and an empty
-// bus for every test.
+// A fresh engine, an empty in-memory preference store and the game's state as a run starts it
+// (session record, bus, run-wide values) for every test.
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/common/GameSession.h"
+#include "game/common/GameState.h"
 #include "game/common/Messenger.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,12 +15,11 @@ class CommonTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::PlayerPrefs::Bind(&prefs_);
-    GameSession::ResetForTests();
-    Messenger::Cleanup();
+    ResetGameState();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    Messenger::Cleanup();
+    ResetGameState();
     engine::PlayerPrefs::Bind(nullptr);
   }
 

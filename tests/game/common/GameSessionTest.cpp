@@ -60,7 +60,7 @@ TEST_F(GameSessionTest, ResetGivesBackTheStartUpValues) {
   GameSession::TutorialFinished(true);
   engine::PlayerPrefs::DeleteAll();  // so that only a stale cache could still say true
 
-  GameSession::ResetForTests();
+  ResetGameState();
   ExpectStartUpValues();
   EXPECT_FALSE(GameSession::TutorialFinished()) << "the cache must be emptied too";
 }
@@ -84,7 +84,7 @@ const std::vector<CachedSetting>& CachedSettings() {
 TEST_F(GameSessionTest, CachedSettingsReadTheStoreOnceAndStoreNothingWhenRead) {
   for (const auto& setting : CachedSettings()) {
     SCOPED_TRACE(std::string(setting.key));
-    GameSession::ResetForTests();
+    ResetGameState();
     EXPECT_FALSE(setting.read());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(setting.key)) << "a fresh install stores nothing on read";
 
@@ -97,7 +97,7 @@ TEST_F(GameSessionTest, CachedSettingsReadTheStoreOnceAndStoreNothingWhenRead) {
 TEST_F(GameSessionTest, CachedSettingsLoadAStoredValue) {
   for (const auto& setting : CachedSettings()) {
     SCOPED_TRACE(std::string(setting.key));
-    GameSession::ResetForTests();
+    ResetGameState();
     engine::PlayerPrefs::SetInt(setting.key, 1);
     EXPECT_TRUE(setting.read());
   }
@@ -106,7 +106,7 @@ TEST_F(GameSessionTest, CachedSettingsLoadAStoredValue) {
 TEST_F(GameSessionTest, WritingACachedSettingStoresItAndUpdatesTheCache) {
   for (const auto& setting : CachedSettings()) {
     SCOPED_TRACE(std::string(setting.key));
-    GameSession::ResetForTests();
+    ResetGameState();
     EXPECT_FALSE(setting.read());
     setting.write(true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(setting.key, -1), 1);

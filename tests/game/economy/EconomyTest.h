@@ -76,7 +76,7 @@ class EconomyTest : public common_test::CommonTest {
 
   // A new run of the game on the same data folder: everything in memory is gone.
   void Restart() {
-    GameSession::ResetForTests();
+    ResetGameState();
     Messenger::Cleanup();
     if (!inMemory_) {
       engine::RecoverCommit(folder_.Path());  // as the start-up does, before any store opens

@@ -66,7 +66,7 @@ TEST_F(NextUnlockHintTest, TheRulesOfTheHintNeverShowANegativeNumber) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    GameSession::ResetForTests();
+    ResetGameState();
     c.flags();
     EXPECT_EQ(ChooseNextUnlockHint(c.coinsAvailable), c.hint);
   }

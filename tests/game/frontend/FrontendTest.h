@@ -22,7 +22,6 @@ class FrontendTest : public match_test::MatchTest {
     MatchTest::SetUp();
     for (const char* scene : {"Loading", "Intro", "Outro", "Win", "Over", "HOSPITALv2", "Prison", "Screen"})
       engine::SceneManager::RegisterCodeScene(scene, [](engine::Scene&) {});
-    PostGameAd::ResetForTests();
   }
 
   // The scenes loaded since the test last opened its own scene "Screen".

@@ -15,10 +15,6 @@ class PostGameAdTest : public FrontendTest {
     FrontendTest::SetUp();
     AdStaticState::adsEnabled = false;
   }
-  void TearDown() override {
-    AdStaticState::adsEnabled = true;
-    FrontendTest::TearDown();
-  }
 
   // The screen as its scene holds it, leading on to `sceneToLoad`, then `seconds` of it.
   PostGameAd& Pass(double seconds = 8.0, std::string sceneToLoad = "Intro") {

@@ -194,7 +194,7 @@ TEST_F(PauseTest, LeavingForTheMenusResumesTheGameFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    GameSession::ResetForTests();
+    ResetGameState();
     MakeLevel();
     PastFirstSecond();
     pause_->ShowMenu();

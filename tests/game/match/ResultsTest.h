@@ -31,9 +31,8 @@ class ResultsTest : public MatchTest {
     MatchTest::SetUp();
     engine::ObscuredPrefs::Bind(&obscured_);
     engine::SaveFiles::Bind(std::nullopt);
-    for (const char* scene : {"Win", "Over", "Loading"}) engine::SceneManager::RegisterCodeScene(scene, [](engine::Scene&) {});
-    PlayedMatch::ResetForTests();
-    Score::ffenemy = 0;
+    for (const char* scene : {"Win", "Over", "Loading"})
+      engine::SceneManager::RegisterCodeScene(scene, [](engine::Scene&) {});
     SetToday(2026, 100);
     Score::localDate = [] { return today_; };
   }

@@ -40,7 +40,7 @@ TEST_F(ScoreTest, TheCoinsOfAWin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameSession::ResetForTests();
+    ResetGameState();
     GameSession::hospitalUnlocked = true;
     StartMatch(Level2::Mansion, c.enemy, c.mode, c.difficulty);
     GameSession::bagsCollected = c.bags;
@@ -50,7 +50,9 @@ TEST_F(ScoreTest, TheCoinsOfAWin) {
     WinScreen win = OpenWin();
     EXPECT_EQ(win.score->CoinsEarned(), c.coins);
     EXPECT_EQ(Coins(), 5 + c.coins);
-    if (c.coins == 0) EXPECT_FALSE(win.doubleCoins->ActiveSelf());
+    if (c.coins == 0) {
+      EXPECT_FALSE(win.doubleCoins->ActiveSelf());
+    }
   }
 }
 

@@ -31,7 +31,6 @@ class WorldTest : public common_test::CommonTest {
   void SetUp() override {
     CommonTest::SetUp();
     engine::LayerMask::Define(kInteractableLayer, "Interactable");
-    Interactable::isAnyActive = false;
     engine::GameObject& eye = engine::GameObject::Create("MainCamera");
     eye.SetTag("MainCamera");
     eye.GetTransform().SetPosition(kEye);
