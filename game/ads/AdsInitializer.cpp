@@ -6,9 +6,9 @@
 
 #include "engine/core/Find.h"
 
+#include "game/ads/RewardedVideoSource.h"
 #include "game/economy/AdStaticState.h"
 #include "game/economy/CoinsManager.h"
-#include "game/ads/MonetizationManager.h"
 #include "game/economy/RewardCodeHolder.h"
 #include "game/match/ReviveManager.h"
 
@@ -52,9 +52,7 @@ void AdsInitializer::ShowAdvideo() {
     spdlog::info("Rewarded Ad not loaded yet. Please wait...");
     return;
   }
-  auto* monetization = GetGameObject().GetComponent<MonetizationManager>();
-  if (!monetization) monetization = MonetizationManager::Instance();
-  if (monetization) monetization->ShowRewardedAd();
+  if (RewardedVideoSource* videos = RewardedVideoSource::For(GetGameObject())) videos->ShowRewardedAd();
 }
 
 void AdsInitializer::RewardUserDirectly() {

@@ -15,6 +15,11 @@ engine::AdsService& Ads() { return engine::Advertising::Service(); }
 
 }  // namespace
 
+RewardedVideoSource* RewardedVideoSource::For(engine::GameObject& dispatcher) {
+  if (auto* own = dispatcher.GetComponent<MonetizationManager>()) return own;
+  return MonetizationManager::Instance();
+}
+
 void MonetizationManager::Start() {
   Ads().SetTesting(false);
   RegisterCallbacks();

@@ -7,9 +7,10 @@
 
 #include "engine/core/Routine.h"
 #include "engine/services/Advertising.h"
+#include "game/ads/RewardedVideoSource.h"
 #include "game/common/CustomSingleton.h"
 
-class MonetizationManager : public CustomSingleton<MonetizationManager> {
+class MonetizationManager : public CustomSingleton<MonetizationManager>, public RewardedVideoSource {
  public:
   std::string AppKey;  // account setting, 48 lowercase hexadecimal characters
   bool isBannerEnabled = true;
@@ -24,7 +25,7 @@ class MonetizationManager : public CustomSingleton<MonetizationManager> {
 
   void ShowBannerTop();
   void HideBanner();
-  void ShowRewardedAd();
+  void ShowRewardedAd() override;
   // As ShowRewardedAd, whether or not advertisements are enabled.
   void ShowRewardedAdWhisAds();
   void ShowInterstitialAd();

@@ -12,7 +12,7 @@
 #include "game/economy/CoinPriceTable.h"
 #include "game/economy/CustomEvents.h"
 #include "game/economy/EncryptedValuesManager.h"
-#include "game/economy/StoreManager.h"
+#include "game/economy/ProductFlags.h"
 
 namespace {
 
@@ -88,14 +88,14 @@ bool CoinsManager::BuyIfPossible(std::string_view id) {
 }
 
 bool CoinsManager::UnlockForPurchase(const CoinPrice& row) {
-  StoreManager* store = row.flag ? StoreManager::Instance() : nullptr;
+  ProductFlagList* flags = row.flag ? ProductFlagList::OfScene() : nullptr;
   EncryptedValuesManager* values = row.flag ? nullptr : EncryptedValuesManager::Instance();
-  if (!store && !values) return false;
-  if (store ? store->Has(*row.flag) : EncryptedValuesManager::IsUnlocked(row.id)) {
+  if (!flags && !values) return false;
+  if (flags ? flags->Has(*row.flag) : EncryptedValuesManager::IsUnlocked(row.id)) {
     spdlog::info("coins: {} is owned already; {} coins not taken", row.id, row.price);
     return false;
   }
-  if (store) return store->map(*row.flag);
+  if (flags) return flags->map(*row.flag);
   values->UnlockProduct(std::string(row.id));
   return true;
 }

@@ -18,3 +18,20 @@ inline constexpr int kFlagBagRadar = 80;
 // Enemy_K7 and Enemy_C6 once shared the radars' entries; they have their own at the end.
 inline constexpr int kFlagEnemyK7 = 86;
 inline constexpr int kFlagEnemyC6 = 87;
+
+// The product flag list as a purchase reaches it. The store window (StoreManager) holds the
+// list; the wallet sits below the store and buys through this, never seeing the window.
+class ProductFlagList {
+ public:
+  // The list of the scene's store, made when the scene has none; null where no store can be
+  // made (see CustomSingleton). StoreManager.cpp defines it.
+  static ProductFlagList* OfScene();
+
+  virtual bool Has(int flag) = 0;
+  // Sets one entry and saves the list at once. False (and the entry left as it was) when the
+  // index is out of range or the list could not be saved.
+  virtual bool map(int t) = 0;
+
+ protected:
+  ~ProductFlagList() = default;
+};

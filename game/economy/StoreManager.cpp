@@ -24,6 +24,8 @@ std::string Normalized(const std::string& id) {
 
 }  // namespace
 
+ProductFlagList* ProductFlagList::OfScene() { return StoreManager::Instance(); }
+
 void StoreManager::Awake() { EnsureLoaded(); }
 
 void StoreManager::OnEnable() {

@@ -19,7 +19,7 @@
 #include "game/economy/ProductFlags.h"
 #include "game/economy/StoreRow.h"
 
-class StoreManager : public CustomSingleton<StoreManager> {
+class StoreManager : public CustomSingleton<StoreManager>, public ProductFlagList {
  public:
   static constexpr std::string_view kSaveFile = "/savedGame99.gd";
 
@@ -58,9 +58,8 @@ class StoreManager : public CustomSingleton<StoreManager> {
   // Makes every unlock of this run last and runs the flag rules again.
   void UpdatePurchases();
 
-  // Each sets one entry and saves the list at once. False (and the entry left as it was) when
-  // the index is out of range or the list could not be saved.
-  bool map(int t);
+  // Each sets one entry and saves the list at once (see ProductFlagList::map).
+  bool map(int t) override;
   bool forest() { return map(kFlagForest); }
   bool snow() { return map(kFlagSnow); }
   bool hv2() { return map(kFlagHospitalV2); }
@@ -79,7 +78,7 @@ class StoreManager : public CustomSingleton<StoreManager> {
 
   void Load();
   bool Save();
-  bool Has(int flag);
+  bool Has(int flag) override;
 
   // The row of the window that shows `product` (see StoreRowTable.h).
   std::optional<StoreRow> RowOf(std::string_view product);
