@@ -179,12 +179,12 @@ void StoreManager::ApplyFlagRules() {
 }
 
 std::optional<StoreRow> StoreManager::RowOf(std::string_view product) {
-  for (const StoreRowSpec& spec : StoreRowSpecs()) {
-    if (spec.product != product) continue;
+  for (const StoreRowDef& def : StoreRowDefs()) {
+    if (def.product != product) continue;
     StoreRow row;
-    row.product = std::string(spec.product);
-    row.unlocked = (spec.flag && Has(*spec.flag)) || (spec.sessionFlag && spec.sessionFlag->value_or(false));
-    if (auto price = FindCoinPrice(spec.product)) row.price = price->price;
+    row.product = std::string(def.product);
+    row.unlocked = (def.flag && Has(*def.flag)) || (def.sessionFlag && def.sessionFlag->value_or(false));
+    if (auto price = FindCoinPrice(def.product)) row.price = price->price;
     return row;
   }
   return std::nullopt;

@@ -40,12 +40,12 @@ std::optional<int> MapIconOf(int flag) {
   return std::nullopt;
 }
 
-std::vector<StoreRowSpec> BuildSpecs() {
-  std::vector<StoreRowSpec> specs;
+std::vector<StoreRowDef> BuildDefs() {
+  std::vector<StoreRowDef> defs;
   for (int row = 0; row < kNumberedStoreRows; ++row) {
     const int flag = FlagOfNumberedRow(row);
     auto price = FindCoinPriceOfFlag(flag);
-    specs.push_back({price ? price->id : LabelOf(flag), flag, nullptr, MapIconOf(flag)});
+    defs.push_back({price ? price->id : LabelOf(flag), flag, nullptr, MapIconOf(flag)});
   }
   // Flags come from the coin price table; the dog and No Ads rows also have entries of their own.
   struct Named {
@@ -80,15 +80,15 @@ std::vector<StoreRowSpec> BuildSpecs() {
   };
   for (const Named& row : named) {
     auto price = FindCoinPrice(row.product);
-    specs.push_back({row.product, row.ownFlag ? row.ownFlag : price ? price->flag : std::nullopt, row.sessionFlag,
+    defs.push_back({row.product, row.ownFlag ? row.ownFlag : price ? price->flag : std::nullopt, row.sessionFlag,
                      row.mapIcon});
   }
-  return specs;
+  return defs;
 }
 
 }  // namespace
 
-std::span<const StoreRowSpec> StoreRowSpecs() {
-  static const std::vector<StoreRowSpec> specs = BuildSpecs();
-  return specs;
+std::span<const StoreRowDef> StoreRowDefs() {
+  static const std::vector<StoreRowDef> defs = BuildDefs();
+  return defs;
 }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-struct StoreRowSpec {
+struct StoreRowDef {
   std::string_view product;
   std::optional<int> flag;                    // unlocked when this entry is set...
   std::optional<bool>* sessionFlag = nullptr; // ...or when this GameSession flag is true
@@ -15,4 +15,4 @@ struct StoreRowSpec {
 
 inline constexpr int kNumberedStoreRows = 71;
 
-std::span<const StoreRowSpec> StoreRowSpecs();
+std::span<const StoreRowDef> StoreRowDefs();

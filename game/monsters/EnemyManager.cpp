@@ -260,8 +260,6 @@ void EnemyManager::SwitchOnBody(size_t index) {
   SetActive(players2[index], true);
 }
 
-void EnemyManager::maleaudio() { ApplyVoices(aud); }
-
 void EnemyManager::ApplyVoices(const Clips& set) {
   if ((set.size() < kSpeakingSources || sours.size() < kSpeakingSources) && said_.First("voices"))
     spdlog::warn("monster selection: {} voice clips for {} speaking sources; the rest keep their clips", set.size(),

@@ -69,10 +69,9 @@ class EnemyManager : public CustomSingleton<EnemyManager> {
   // double and triple modes whichever comes first). Null when no monster is live (Sandbox).
   EnemyParent* CurrentEnemy();
 
-  // Steps of the set-up: the player's body and voices, the monster's voice, the common voice set.
+  // Steps of the set-up: the player's body and voices, the monster's voice.
   void ch();
   void ch2();
-  void maleaudio();
 
   static void Register(engine::ComponentRegistry& registry);
 

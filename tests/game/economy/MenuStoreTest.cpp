@@ -42,32 +42,32 @@ class MenuStoreTest : public EconomyTest {
     canvas.AddComponent<engine::Canvas>();
     Store().storeCanvas = &canvas;
     int cell = 0;
-    for (const StoreRowSpec& spec : StoreRowSpecs()) {
+    for (const StoreRowDef& def : StoreRowDefs()) {
       const engine::Vector2 at{10.f + static_cast<float>(cell % 16) * 118.f, 10.f + static_cast<float>(cell / 16) * 84.f};
       ++cell;
-      rows_[std::string(spec.product)] = BuildRow(canvas, spec, at);
+      rows_[std::string(def.product)] = BuildRow(canvas, def, at);
     }
     Frames(1);
   }
 
   // The row is made asleep and woken once wired, as a scene load does.
-  RowWidgets BuildRow(engine::GameObject& canvas, const StoreRowSpec& spec, engine::Vector2 at) {
+  RowWidgets BuildRow(engine::GameObject& canvas, const StoreRowDef& def, engine::Vector2 at) {
     RowWidgets w;
-    auto& row = Element(std::string(spec.product), canvas, at, {110.f, 76.f});
+    auto& row = Element(std::string(def.product), canvas, at, {110.f, 76.f});
     row.SetActive(false);
     auto& view = row.AddComponent<StoreRowView>();
-    view.product = std::string(spec.product);
+    view.product = std::string(def.product);
     view.padlock = w.padlock = &Element("Padlock", row, {0.f, 40.f}, {30.f, 30.f});
     view.buyButton = w.buy = &Element("Buy", row, {40.f, 40.f}, {30.f, 30.f});
     view.unlockedLabel = w.unlocked = &Element("Unlocked", row, {80.f, 40.f}, {30.f, 30.f});
-    if (spec.mapIcon) view.mapIcon = w.mapIcon = &Element("MapIcon" + std::to_string(*spec.mapIcon), row, {0.f, 72.f}, {4.f, 4.f});
-    if (FindCoinPrice(spec.product)) {
+    if (def.mapIcon) view.mapIcon = w.mapIcon = &Element("MapIcon" + std::to_string(*def.mapIcon), row, {0.f, 72.f}, {4.f, 4.f});
+    if (FindCoinPrice(def.product)) {
       auto& button = Element("Coins", row, {0.f, 0.f}, {110.f, 36.f});
       auto& image = button.AddComponent<engine::Image>();
       auto& control = button.AddComponent<engine::Button>();
       control.SetTargetGraphic(&image);
       auto& buyWithCoins = button.AddComponent<StoreButtonBuyWithCoins>();
-      buyWithCoins.product = std::string(spec.product);
+      buyWithCoins.product = std::string(def.product);
       buyWithCoins.coinLabel = w.priceLabel = &Element("Label", button, {0.f, 0.f}, {80.f, 36.f}).AddComponent<engine::Text>();
       buyWithCoins.coinImage = w.coinIcon = &Element("Icon", button, {80.f, 0.f}, {30.f, 36.f}).AddComponent<engine::Image>();
       view.buyWithCoinsButton = w.coinButton = &button;

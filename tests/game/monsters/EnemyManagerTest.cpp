@@ -254,10 +254,17 @@ TEST_F(EnemyManagerTest, AThinSceneIsReportedAndLeavesTheLevelPlayable) {
   EXPECT_EQ(ClipOf(m.enemysound[1]), "scene-voice");
   EXPECT_GE(log.Count("no object for the chosen monster Enemy_C7"), 1);
   EXPECT_GE(log.Count("no body 18 for the character Character5"), 1);
-  // A set shorter than the speakers fills what it can; the rest keep what they had.
-  m.maleaudio();
-  EXPECT_EQ(ClipOf(m.sours[2].Get()), "aud-2");
   EXPECT_EQ(ClipOf(m.sours[4].Get()), "Character5-4");
+
+  // A set shorter than the speakers fills what it can; the rest keep what they had.
+  LoadLevel();
+  GameSession::chchchc = charcter::male;
+  EnemyManager& male = Build();
+  male.aud.resize(3);
+  male.sours.resize(5);
+  Start(male);
+  EXPECT_EQ(ClipOf(male.sours[2].Get()), "aud-2");
+  EXPECT_EQ(ClipOf(male.sours[4].Get()), "scene-4");
 }
 
 TEST_F(EnemyManagerTest, TheCurrentMonsterIsTheFirstLiveOneAndNoneInTheSandbox) {
