@@ -12,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 #include "game/common/Utils.h"
 #include "game/match/PauseManager.h"
 #include "game/match/Score.h"
@@ -82,9 +81,7 @@ void AllLevel::ResetState() {
   lvlvl.clear();
 }
 
-void AllLevel::Awake() { Messenger::AddObserver<&AllLevel::OnWin>(Messages::WIN, this); }
-
-void AllLevel::OnDestroy() { Messenger::RemoveObserver<&AllLevel::OnWin>(Messages::WIN, this); }
+void AllLevel::Awake() { subscriptions_.Add<&AllLevel::OnWin>(Messages::WIN, this); }
 
 void AllLevel::OnWin() {
   escaped_ = true;

@@ -20,6 +20,7 @@
 #include "game/common/Enemy.h"
 #include "game/common/GameState.h"
 #include "game/common/Level.h"
+#include "game/common/Subscriptions.h"
 
 class PauseManager;
 
@@ -44,7 +45,6 @@ class AllLevel : public CustomSingleton<AllLevel> {
   void Start() override;
   void Update() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   void Load2();
   void Save2();
@@ -79,4 +79,5 @@ class AllLevel : public CustomSingleton<AllLevel> {
   bool loaded_ = false;  // Load2 ran: before it, saving would replace the player's volume
   bool escaped_ = false;
   engine::LogOnce log_;
+  Subscriptions subscriptions_;
 };

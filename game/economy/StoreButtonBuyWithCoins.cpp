@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "game/common/Messenger.h"
 #include "game/economy/CoinPriceTable.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/StoreManager.h"
@@ -19,15 +18,11 @@ void StoreButtonBuyWithCoins::Awake() {
   }
   if (coinLabel) coinLabel->SetText(std::to_string(price));
   if (button) button->onClick.AddListener(engine::Delegate<void()>::Bind<&StoreButtonBuyWithCoins::Clicked>(this));
-  Messenger::AddObserver<&StoreButtonBuyWithCoins::UpdateButton>(Messages::COINS, this);
+  subscriptions_.Add<&StoreButtonBuyWithCoins::UpdateButton>(Messages::COINS, this);
 }
 
 void StoreButtonBuyWithCoins::OnEnable() {
   if (CoinsManager* wallet = CoinsManager::Instance()) UpdateButton(wallet->GetCoinsAvailable());
-}
-
-void StoreButtonBuyWithCoins::OnDestroy() {
-  Messenger::RemoveObserver<&StoreButtonBuyWithCoins::UpdateButton>(Messages::COINS, this);
 }
 
 void StoreButtonBuyWithCoins::UpdateButton(int coins) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Subscriptions.h"
 
 class StoreButtonBuyWithCoins : public engine::Component {
  public:
@@ -24,11 +25,11 @@ class StoreButtonBuyWithCoins : public engine::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
   // Observer of COINS (the new balance).
   void UpdateButton(int coins);
 
  private:
   void Clicked();
+  Subscriptions subscriptions_;
 };

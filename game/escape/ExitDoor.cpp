@@ -47,13 +47,8 @@ void ExitDoor::Awake() {
   radarr = engine::GameObject::Find("Radar");
   player = engine::GameObject::FindWithTag("Player");
   if (engine::PlayerPrefs::HasKey("Radar")) radar = engine::PlayerPrefs::GetInt("Radar");
-  Messenger::AddObserver<&ExitDoor::InputOn>(Messages::INPUT_ON, this);
-  Messenger::AddObserver<&ExitDoor::InputOff>(Messages::INPUT_OFF, this);
-}
-
-void ExitDoor::OnDestroy() {
-  Messenger::RemoveObserver<&ExitDoor::InputOn>(Messages::INPUT_ON, this);
-  Messenger::RemoveObserver<&ExitDoor::InputOff>(Messages::INPUT_OFF, this);
+  subscriptions_.Add<&ExitDoor::InputOn>(Messages::INPUT_ON, this);
+  subscriptions_.Add<&ExitDoor::InputOff>(Messages::INPUT_OFF, this);
 }
 
 void ExitDoor::Update() {

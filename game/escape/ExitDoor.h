@@ -11,6 +11,7 @@
 #include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/common/Subscriptions.h"
 #include "game/world/Interactable.h"
 
 namespace engine {
@@ -34,7 +35,6 @@ class ExitDoor : public Interactable {
   bool prison = false;
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
   // Both tap routes land here: the door's kind chooses what a tap does.
   void Clicked() override;
@@ -58,4 +58,5 @@ class ExitDoor : public Interactable {
   bool escaped_ = false;
   bool inputOn_ = true;
   engine::LogOnce log_;
+  Subscriptions subscriptions_;
 };

@@ -5,15 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 
 void Blink::Awake() {
   t = engine::Time::Now();
   if (!run) spdlog::warn("{}: no 'run' label to blink during a chase", GetGameObject().Name());
-  Messenger::AddObserver<&Blink::Chase>(Messages::CHASE, this);
+  subscriptions_.Add<&Blink::Chase>(Messages::CHASE, this);
 }
-
-void Blink::OnDestroy() { Messenger::RemoveObserver<&Blink::Chase>(Messages::CHASE, this); }
 
 void Blink::Chase(bool isChase) {
   if (GameSession::enemy != Enemy::Double) {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/common/CustomSingleton.h"
+#include "game/common/Subscriptions.h"
 
 class Blink : public CustomSingleton<Blink> {
  public:
@@ -15,8 +16,10 @@ class Blink : public CustomSingleton<Blink> {
   double t = 0.0;                 // game seconds of the last toggle
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   void Chase(bool isChase);
+
+ private:
+  Subscriptions subscriptions_;
 };

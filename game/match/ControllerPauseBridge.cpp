@@ -9,13 +9,8 @@
 
 void ControllerPauseBridge::Awake() {
   input_ = GetGameObject().GetComponent<engine::FirstPersonInput>();
-  Messenger::AddObserver<&ControllerPauseBridge::OnInputOn>(Messages::INPUT_ON, this);
-  Messenger::AddObserver<&ControllerPauseBridge::OnInputOff>(Messages::INPUT_OFF, this);
-}
-
-void ControllerPauseBridge::OnDestroy() {
-  Messenger::RemoveObserver<&ControllerPauseBridge::OnInputOn>(Messages::INPUT_ON, this);
-  Messenger::RemoveObserver<&ControllerPauseBridge::OnInputOff>(Messages::INPUT_OFF, this);
+  subscriptions_.Add<&ControllerPauseBridge::OnInputOn>(Messages::INPUT_ON, this);
+  subscriptions_.Add<&ControllerPauseBridge::OnInputOff>(Messages::INPUT_OFF, this);
 }
 
 void ControllerPauseBridge::OnEnable() {

@@ -12,6 +12,7 @@
 #include "engine/player/ControllerEventHandler.h"
 #include "engine/player/FirstPersonController.h"
 #include "engine/player/FirstPersonInput.h"
+#include "game/common/Subscriptions.h"
 
 class ControllerPauseBridge : public engine::Component {
  public:
@@ -22,7 +23,6 @@ class ControllerPauseBridge : public engine::Component {
   engine::Ref<engine::ControllerEventHandler> handler;
 
   void Awake() override;
-  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -39,4 +39,5 @@ class ControllerPauseBridge : public engine::Component {
   engine::Ref<engine::ControllerEventHandler> registeredWith_;
   engine::Ref<engine::FirstPersonInput> input_;
   engine::LogOnce log_;
+  Subscriptions subscriptions_;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 #include "game/localization/ScriptLocalization.h"
 
 void EndlessModeBagsCounter::Awake() {
@@ -14,12 +13,8 @@ void EndlessModeBagsCounter::Awake() {
   }
   text_ = GetGameObject().GetComponent<engine::Text>();
   if (!text_) spdlog::warn("'{}': the endless bag counter has no text of its own to show", GetGameObject().Name());
-  Messenger::AddObserver<&EndlessModeBagsCounter::OnBagFound>(Messages::MONEY_BAG_FOUND, this);
+  subscriptions_.Add<&EndlessModeBagsCounter::OnBagFound>(Messages::MONEY_BAG_FOUND, this);
   Refresh();
-}
-
-void EndlessModeBagsCounter::OnDestroy() {
-  Messenger::RemoveObserver<&EndlessModeBagsCounter::OnBagFound>(Messages::MONEY_BAG_FOUND, this);
 }
 
 void EndlessModeBagsCounter::OnBagFound() {

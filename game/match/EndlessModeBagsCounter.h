@@ -3,17 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/common/Subscriptions.h"
 
 class EndlessModeBagsCounter : public engine::Component {
  public:
   int counter = 0;
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnBagFound();
   void Refresh();
 
   engine::Ref<engine::Text> text_;
+  Subscriptions subscriptions_;
 };

@@ -2,6 +2,7 @@
 // Short feedback for the player (FEEDBACK_LABEL), shown for 3 s after the last one.
 #include <string>
 
+#include "game/common/Subscriptions.h"
 #include "game/match/TimedLabel.h"
 
 class FeedbackLabel : public TimedLabel {
@@ -9,8 +10,8 @@ class FeedbackLabel : public TimedLabel {
   FeedbackLabel() : TimedLabel(3.f) {}
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void OnFeedback(const std::string& text) { Show(text); }
+  Subscriptions subscriptions_;
 };

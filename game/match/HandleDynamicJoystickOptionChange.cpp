@@ -4,17 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 
 void HandleDynamicJoystickOptionChange::Awake() {
   if (!touchRegion) touchRegion = GetGameObject().GetComponent<engine::Joystick>();
   if (!touchRegion) spdlog::warn("'{}': no dynamic stick region to switch with the option", GetGameObject().Name());
-  Messenger::AddObserver<&HandleDynamicJoystickOptionChange::Apply>(Messages::DYNAMIC_JOYSTICK_OPTION_CHANGED, this);
+  subscriptions_.Add<&HandleDynamicJoystickOptionChange::Apply>(Messages::DYNAMIC_JOYSTICK_OPTION_CHANGED, this);
   Apply();
-}
-
-void HandleDynamicJoystickOptionChange::OnDestroy() {
-  Messenger::RemoveObserver<&HandleDynamicJoystickOptionChange::Apply>(Messages::DYNAMIC_JOYSTICK_OPTION_CHANGED, this);
 }
 
 void HandleDynamicJoystickOptionChange::Apply() {

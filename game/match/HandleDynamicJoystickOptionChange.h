@@ -4,14 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/Joystick.h"
+#include "game/common/Subscriptions.h"
 
 class HandleDynamicJoystickOptionChange : public engine::Component {
  public:
   engine::Ref<engine::Joystick> touchRegion;  // its own when the scene sets none
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Apply();
+  Subscriptions subscriptions_;
 };

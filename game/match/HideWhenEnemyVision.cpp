@@ -1,15 +1,10 @@
 #include "game/match/HideWhenEnemyVision.h"
 
 #include "engine/core/GameObject.h"
-#include "game/common/Messenger.h"
 
 void HideWhenEnemyVision::Awake() {
   button_ = GetGameObject().GetComponent<engine::Button>();
-  Messenger::AddObserver<&HideWhenEnemyVision::HideOrShow>(Messages::GHOST_VISION, this);
-}
-
-void HideWhenEnemyVision::OnDestroy() {
-  Messenger::RemoveObserver<&HideWhenEnemyVision::HideOrShow>(Messages::GHOST_VISION, this);
+  subscriptions_.Add<&HideWhenEnemyVision::HideOrShow>(Messages::GHOST_VISION, this);
 }
 
 void HideWhenEnemyVision::HideOrShow(bool active) {

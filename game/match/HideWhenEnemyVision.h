@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Subscriptions.h"
 
 class HideWhenEnemyVision : public engine::Component {
  public:
@@ -14,10 +15,10 @@ class HideWhenEnemyVision : public engine::Component {
   engine::Ref<engine::Text> textToHide;  // optional
 
   void Awake() override;
-  void OnDestroy() override;
 
   void HideOrShow(bool active);
 
  private:
   engine::Ref<engine::Button> button_;
+  Subscriptions subscriptions_;
 };

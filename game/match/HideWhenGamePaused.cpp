@@ -1,16 +1,10 @@
 #include "game/match/HideWhenGamePaused.h"
 
-#include "game/common/Messenger.h"
 
 void HideWhenGamePaused::Awake() {
-  Messenger::AddObserver<&HideWhenGamePaused::Hide>(Messages::PAUSE, this);
-  Messenger::AddObserver<&HideWhenGamePaused::Hide>(Messages::GHOST_VISION, this);
+  subscriptions_.Add<&HideWhenGamePaused::Hide>(Messages::PAUSE, this);
+  subscriptions_.Add<&HideWhenGamePaused::Hide>(Messages::GHOST_VISION, this);
   button_ = GetGameObject().GetComponent<engine::Button>();
-}
-
-void HideWhenGamePaused::OnDestroy() {
-  Messenger::RemoveObserver<&HideWhenGamePaused::Hide>(Messages::PAUSE, this);
-  Messenger::RemoveObserver<&HideWhenGamePaused::Hide>(Messages::GHOST_VISION, this);
 }
 
 void HideWhenGamePaused::Hide(bool hidden) {

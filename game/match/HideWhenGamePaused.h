@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Subscriptions.h"
 
 class HideWhenGamePaused : public engine::Component {
  public:
@@ -19,10 +20,10 @@ class HideWhenGamePaused : public engine::Component {
 
   // Subclasses that extend it call it first.
   void Awake() override;
-  void OnDestroy() override;
 
   void Hide(bool hidden);
 
  private:
   engine::Ref<engine::Button> button_;
+  Subscriptions subscriptions_;
 };

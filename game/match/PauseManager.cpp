@@ -22,13 +22,8 @@ engine::ControllerEventHandler* PlayerHandler() {
 }  // namespace
 
 void PauseManager::Awake() {
-  Messenger::AddObserver<&PauseManager::OnInputOn>(Messages::INPUT_ON, this);
-  Messenger::AddObserver<&PauseManager::OnInputOff>(Messages::INPUT_OFF, this);
-}
-
-void PauseManager::OnDestroy() {
-  Messenger::RemoveObserver<&PauseManager::OnInputOn>(Messages::INPUT_ON, this);
-  Messenger::RemoveObserver<&PauseManager::OnInputOff>(Messages::INPUT_OFF, this);
+  subscriptions_.Add<&PauseManager::OnInputOn>(Messages::INPUT_ON, this);
+  subscriptions_.Add<&PauseManager::OnInputOff>(Messages::INPUT_OFF, this);
 }
 
 void PauseManager::Start() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/CustomSingleton.h"
+#include "game/common/Subscriptions.h"
 
 class PauseManager : public CustomSingleton<PauseManager> {
  public:
@@ -26,7 +27,6 @@ class PauseManager : public CustomSingleton<PauseManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
 
@@ -59,4 +59,5 @@ class PauseManager : public CustomSingleton<PauseManager> {
 
   engine::LogOnce log_;
   bool inputOn_ = false;  // as the last INPUT_ON or INPUT_OFF said
+  Subscriptions subscriptions_;
 };

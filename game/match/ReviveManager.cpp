@@ -29,11 +29,7 @@ void ReviveManager::Awake() {
     close->onClick.AddListener(engine::Delegate<void()>::Bind<&ReviveManager::Close1>(this));
 }
 
-void ReviveManager::Start() { Messenger::AddObserver<&ReviveManager::WaitAndShowMenu>(Messages::DEATH, this); }
-
-void ReviveManager::OnDestroy() {
-  Messenger::RemoveObserver<&ReviveManager::WaitAndShowMenu>(Messages::DEATH, this);
-}
+void ReviveManager::Start() { subscriptions_.Add<&ReviveManager::WaitAndShowMenu>(Messages::DEATH, this); }
 
 void ReviveManager::WaitAndShowMenu() { StartRoutine(ShowMenuAfterCatch()); }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/CustomSingleton.h"
+#include "game/common/Subscriptions.h"
 
 class ReviveManager : public CustomSingleton<ReviveManager> {
  public:
@@ -28,7 +29,6 @@ class ReviveManager : public CustomSingleton<ReviveManager> {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // Observer of DEATH.
   void WaitAndShowMenu();
@@ -51,4 +51,5 @@ class ReviveManager : public CustomSingleton<ReviveManager> {
   static void Resume();
 
   bool ending_ = false;  // the match is over: the scene is on its way out
+  Subscriptions subscriptions_;
 };

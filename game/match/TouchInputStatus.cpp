@@ -3,16 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 
 void TouchInputStatus::Awake() {
-  Messenger::AddObserver<&TouchInputStatus::OnInputOn>(Messages::INPUT_ON, this);
-  Messenger::AddObserver<&TouchInputStatus::OnInputOff>(Messages::INPUT_OFF, this);
-}
-
-void TouchInputStatus::OnDestroy() {
-  Messenger::RemoveObserver<&TouchInputStatus::OnInputOn>(Messages::INPUT_ON, this);
-  Messenger::RemoveObserver<&TouchInputStatus::OnInputOff>(Messages::INPUT_OFF, this);
+  subscriptions_.Add<&TouchInputStatus::OnInputOn>(Messages::INPUT_ON, this);
+  subscriptions_.Add<&TouchInputStatus::OnInputOff>(Messages::INPUT_OFF, this);
 }
 
 void TouchInputStatus::Update() {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/Selectable.h"
+#include "game/common/Subscriptions.h"
 
 class TouchInputStatus : public engine::Component {
  public:
@@ -12,11 +13,11 @@ class TouchInputStatus : public engine::Component {
   engine::Ref<engine::Selectable> touchpad;  // the look pad
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:
   void OnInputOn() { SetInputOn(true); }
   void OnInputOff() { SetInputOn(false); }
   void SetInputOn(bool on);
+  Subscriptions subscriptions_;
 };

@@ -23,15 +23,10 @@ void DogManager::Register(engine::ComponentRegistry& registry) {
 }
 
 void DogManager::Start() {
-  Messenger::AddObserver<&DogManager::MeatFound>(Messages::MEAT_CONSUMED, this);
+  subscriptions_.Add<&DogManager::MeatFound>(Messages::MEAT_CONSUMED, this);
   maxPatrolTime = kMaxPatrolTime[static_cast<size_t>(GameSession::difficulty)];
   ResetPatrolTime();
   HuntingMonster::Start();
-}
-
-void DogManager::OnDestroy() {
-  Messenger::RemoveObserver<&DogManager::MeatFound>(Messages::MEAT_CONSUMED, this);
-  HuntingMonster::OnDestroy();
 }
 
 void DogManager::Update() {

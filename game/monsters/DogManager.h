@@ -29,7 +29,6 @@ class DogManager final : public HuntingMonster {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   static void Register(engine::ComponentRegistry& registry);
 

@@ -5,7 +5,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 
 void EnemyCameraSettings::Register(engine::ComponentRegistry& registry) {
   registry.Register<EnemyCameraSettings>("EnemyCameraSettings")
@@ -27,11 +26,7 @@ void EnemyCameraSettings::Start() {
   } else {
     spdlog::warn("monster view '{}': no camera set; the monster view shows nothing", GetGameObject().Name());
   }
-  Messenger::AddObserver<&EnemyCameraSettings::EnemyVision>(Messages::GHOST_VISION, this);
-}
-
-void EnemyCameraSettings::OnDestroy() {
-  Messenger::RemoveObserver<&EnemyCameraSettings::EnemyVision>(Messages::GHOST_VISION, this);
+  subscriptions_.Add<&EnemyCameraSettings::EnemyVision>(Messages::GHOST_VISION, this);
 }
 
 void EnemyCameraSettings::EnemyVision(bool on) {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "game/common/Subscriptions.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -21,9 +22,11 @@ class EnemyCameraSettings : public engine::Component {
   float dd = 1.f;
 
   void Start() override;
-  void OnDestroy() override;
 
   void EnemyVision(bool on);
 
   static void Register(engine::ComponentRegistry& registry);
+
+ private:
+  Subscriptions subscriptions_;
 };

@@ -6,7 +6,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 #include "game/match/PlayerManager.h"
 #include "game/monsters/EnemyManager.h"
 #include "game/monsters/EnemyParent.h"
@@ -27,16 +26,12 @@ void EnemyCustomSounds::Start() {
   if (GameSession::enemy != Enemy::Custom) return;
   if (PlayerManager* players = PlayerManager::Instance())
     if (engine::GameObject* heart = players->Heart()) playerT = &heart->GetTransform();
-  Messenger::AddObserver<&EnemyCustomSounds::Activate>(Messages::MONSTER_ACTIVATED, this);
+  subscriptions_.Add<&EnemyCustomSounds::Activate>(Messages::MONSTER_ACTIVATED, this);
   EnemyManager* manager = EnemyManager::Instance();
   if (EnemyParent* monster = manager ? manager->CurrentEnemy() : nullptr) enemyT = monster->raycastOrigin;
   if (!enemyT) spdlog::warn("custom voice: no live monster to speak from; it stays silent");
   if (auto clip = PersistentCustomKrasueAudio::Recorded())
     engine::Audio::Groups().AddVariation(soundGroupName, kRecordedVariation, *clip, 1.f, 1);
-}
-
-void EnemyCustomSounds::OnDestroy() {
-  Messenger::RemoveObserver<&EnemyCustomSounds::Activate>(Messages::MONSTER_ACTIVATED, this);
 }
 
 void EnemyCustomSounds::Activate() { isActive = true; }

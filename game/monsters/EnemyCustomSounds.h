@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/common/Subscriptions.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -24,9 +25,11 @@ class EnemyCustomSounds : public engine::Component {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void Activate();
 
   static void Register(engine::ComponentRegistry& registry);
+
+ private:
+  Subscriptions subscriptions_;
 };

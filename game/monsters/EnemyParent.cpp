@@ -49,9 +49,9 @@ void EnemyParent::Awake() {
   if (playerRaycastLayers == 0) playerRaycastLayers = engine::LayerMask::GetMask({"Default", "LocalPlayer"});
   for (engine::GameObject* place : engine::GameObject::FindGameObjectsWithTag("StartingPosition"))
     startingPositions.emplace_back(place);
-  Messenger::AddObserver<&EnemyParent::Activate>(Messages::MONSTER_ACTIVATED, this);
-  Messenger::AddObserver<&EnemyParent::DoorDetected>(Messages::DOOR_DETECTED, this);
-  Messenger::AddObserver<&EnemyParent::PlayerCaught>(Messages::DEATH, this);
+  subscriptions_.Add<&EnemyParent::Activate>(Messages::MONSTER_ACTIVATED, this);
+  subscriptions_.Add<&EnemyParent::DoorDetected>(Messages::DOOR_DETECTED, this);
+  subscriptions_.Add<&EnemyParent::PlayerCaught>(Messages::DEATH, this);
 }
 
 void EnemyParent::Start() {
@@ -64,7 +64,7 @@ void EnemyParent::Start() {
   if (playerCamera) playerCameraComponent = playerCamera->GetComponent<engine::Camera>();
   if (playerCameraComponent) initialValuePlayerCameraFoV = playerCameraComponent->fieldOfView;
   if (agent) agent->SetStoppingDistance(targetReachedDistance);
-  Messenger::AddObserver<&EnemyParent::Cloak>(Messages::CLOAK_EFFECT, this);
+  subscriptions_.Add<&EnemyParent::Cloak>(Messages::CLOAK_EFFECT, this);
   if (GameSession::mode == Mode::ENDLESS) StartRoutine(DelayedActivation());
   if (enemyCamera && !replacementShader.empty()) enemyCamera->SetReplacementShader(replacementShader, "RenderType");
   CanHunt();  // says at load what the level lacks, not minutes later at the third bag
@@ -75,13 +75,6 @@ void EnemyParent::Update() {
   if (!enemyLight_) return;
   const bool viewOn = enemyCamera && enemyCamera->Enabled();
   if (enemyLight_->Enabled() != viewOn) enemyLight_->SetEnabled(viewOn);
-}
-
-void EnemyParent::OnDestroy() {
-  Messenger::RemoveObserver<&EnemyParent::Activate>(Messages::MONSTER_ACTIVATED, this);
-  Messenger::RemoveObserver<&EnemyParent::DoorDetected>(Messages::DOOR_DETECTED, this);
-  Messenger::RemoveObserver<&EnemyParent::PlayerCaught>(Messages::DEATH, this);
-  Messenger::RemoveObserver<&EnemyParent::Cloak>(Messages::CLOAK_EFFECT, this);
 }
 
 bool EnemyParent::CanHunt() {
@@ -105,7 +98,7 @@ void EnemyParent::SetParametersDependentOnDifficultyLevel() {
 }
 
 void EnemyParent::Activate() {
-  Messenger::RemoveObserver<&EnemyParent::Activate>(Messages::MONSTER_ACTIVATED, this);
+  Messenger::RemoveObserver<&EnemyParent::Activate>(Messages::MONSTER_ACTIVATED, this);  // a monster wakes once
   if (isActive || !CanHunt()) return;
   const auto& place = startingPositions[engine::Random::Range(0, static_cast<int>(startingPositions.size()))];
   if (place) agent->Warp(place->GetTransform().Position());

@@ -20,6 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Physics.h"
+#include "game/common/Subscriptions.h"
 
 namespace engine {
 class Animator;
@@ -85,7 +86,6 @@ class EnemyParent : public engine::Component {
   void Awake() override;  // set-up on creation
   void Start() override;  // set-up at start
   void Update() override;
-  void OnDestroy() override;
 
  protected:
   // Registers the fields every monster shares; the controllers add their own after it.
@@ -142,6 +142,7 @@ class EnemyParent : public engine::Component {
   void CopyPlayerCameraToOverlay();
 
   engine::LogOnce said_;
+  Subscriptions subscriptions_;  // the controllers' own subscriptions too
 
  private:
   void StartSpeedRamp();

@@ -10,7 +10,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 #include "game/match/PlayerManager.h"
 #include "game/monsters/EnemyCustomSounds.h"
 #include "game/monsters/MonsterVoice.h"
@@ -56,14 +55,9 @@ void EnemySounds::Register(engine::ComponentRegistry& registry) {
 }
 
 void EnemySounds::Awake() {
-  Messenger::AddObserver<&EnemySounds::Activate>(Messages::MONSTER_ACTIVATED, this);
-  Messenger::AddObserver<&EnemySounds::EnemyVision>(Messages::GHOST_VISION, this);
+  subscriptions_.Add<&EnemySounds::Activate>(Messages::MONSTER_ACTIVATED, this);
+  subscriptions_.Add<&EnemySounds::EnemyVision>(Messages::GHOST_VISION, this);
   ChooseVoiceByName();
-}
-
-void EnemySounds::OnDestroy() {
-  Messenger::RemoveObserver<&EnemySounds::Activate>(Messages::MONSTER_ACTIVATED, this);
-  Messenger::RemoveObserver<&EnemySounds::EnemyVision>(Messages::GHOST_VISION, this);
 }
 
 void EnemySounds::ChooseVoiceByName() {

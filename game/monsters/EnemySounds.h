@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/common/Subscriptions.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -29,7 +30,6 @@ class EnemySounds : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void Activate();
   void EnemyVision(bool on);
@@ -38,4 +38,5 @@ class EnemySounds : public engine::Component {
 
  private:
   void ChooseVoiceByName();
+  Subscriptions subscriptions_;
 };

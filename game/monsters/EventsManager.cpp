@@ -1,16 +1,13 @@
 #include "game/monsters/EventsManager.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/common/Messenger.h"
 #include "game/economy/CustomEvents.h"
 
 void EventsManager::Register(engine::ComponentRegistry& registry) {
   registry.Register<EventsManager>("EventsManager");
 }
 
-void EventsManager::Start() { Messenger::AddObserver<&EventsManager::GhostIsChasing>(Messages::CHASE, this); }
-
-void EventsManager::OnDestroy() { Messenger::RemoveObserver<&EventsManager::GhostIsChasing>(Messages::CHASE, this); }
+void EventsManager::Start() { subscriptions_.Add<&EventsManager::GhostIsChasing>(Messages::CHASE, this); }
 
 void EventsManager::GhostIsChasing(bool isChasing) {
   if (!isChasing) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Counts the chases of a level for analytics: each chase that begins is reported with its number.
 #include "engine/core/Component.h"
+#include "game/common/Subscriptions.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -11,9 +12,11 @@ class EventsManager : public engine::Component {
   int ghostChasingCounter = 1;
 
   void Start() override;
-  void OnDestroy() override;
 
   void GhostIsChasing(bool isChasing);
 
   static void Register(engine::ComponentRegistry& registry);
+
+ private:
+  Subscriptions subscriptions_;
 };

@@ -36,20 +36,14 @@ void HuntingMonster::Start() {
   ch = engine::GameObject::FindWithTag("player");
   state = State::Patrolling;
   for (engine::GameObject* node : engine::GameObject::FindGameObjectsWithTag("node")) nodes.emplace_back(node);
-  Messenger::AddObserver<&HuntingMonster::PlayerWin>(Messages::WIN, this);
-  Messenger::AddObserver<&HuntingMonster::Revive>(Messages::REVIVE, this);
+  subscriptions_.Add<&HuntingMonster::PlayerWin>(Messages::WIN, this);
+  subscriptions_.Add<&HuntingMonster::Revive>(Messages::REVIVE, this);
   EnemyParent::Start();
 }
 
 void HuntingMonster::Update() {
   ch = engine::GameObject::FindWithTag("player");
   EnemyParent::Update();
-}
-
-void HuntingMonster::OnDestroy() {
-  Messenger::RemoveObserver<&HuntingMonster::PlayerWin>(Messages::WIN, this);
-  Messenger::RemoveObserver<&HuntingMonster::Revive>(Messages::REVIVE, this);
-  EnemyParent::OnDestroy();
 }
 
 bool HuntingMonster::CanHunt() {

@@ -34,7 +34,6 @@ class HuntingMonster : public EnemyParent {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  protected:
   bool CanHunt() override;

@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
-#include "game/common/Messenger.h"
 #include "game/match/PlayerManager.h"
 
 namespace {
@@ -37,13 +36,8 @@ void RotateAccordingToNavmeshCurvature::Start() {
     monsterParent = monsterT->Parent();
     monsterT->SetParent(nullptr);  // the model turns on its own; the parent carries the agent
   }
-  Messenger::AddObserver<&RotateAccordingToNavmeshCurvature::OnDeath>(Messages::DEATH, this);
-  Messenger::AddObserver<&RotateAccordingToNavmeshCurvature::OnRevive>(Messages::REVIVE, this);
-}
-
-void RotateAccordingToNavmeshCurvature::OnDestroy() {
-  Messenger::RemoveObserver<&RotateAccordingToNavmeshCurvature::OnDeath>(Messages::DEATH, this);
-  Messenger::RemoveObserver<&RotateAccordingToNavmeshCurvature::OnRevive>(Messages::REVIVE, this);
+  subscriptions_.Add<&RotateAccordingToNavmeshCurvature::OnDeath>(Messages::DEATH, this);
+  subscriptions_.Add<&RotateAccordingToNavmeshCurvature::OnRevive>(Messages::REVIVE, this);
 }
 
 void RotateAccordingToNavmeshCurvature::Update() {

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/common/Subscriptions.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -23,7 +24,6 @@ class RotateAccordingToNavmeshCurvature : public engine::Component {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   static void Register(engine::ComponentRegistry& registry);
 
@@ -32,4 +32,5 @@ class RotateAccordingToNavmeshCurvature : public engine::Component {
   void OnRevive() { deathSequence = false; }
   void FacePlayer();
   void FollowAgent();
+  Subscriptions subscriptions_;
 };

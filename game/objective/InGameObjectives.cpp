@@ -3,17 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
-#include "game/common/Messenger.h"
 
 void InGameObjectives::Awake() {
   label_ = GetGameObject().GetComponent<engine::Text>();
   if (!label_) spdlog::warn("'{}': the objective label has no text of its own to show", GetGameObject().Name());
   UpdateLabel("");
-  Messenger::AddObserver<&InGameObjectives::UpdateLabel>(Messages::OBJECTIVE, this);
-}
-
-void InGameObjectives::OnDestroy() {
-  Messenger::RemoveObserver<&InGameObjectives::UpdateLabel>(Messages::OBJECTIVE, this);
+  subscriptions_.Add<&InGameObjectives::UpdateLabel>(Messages::OBJECTIVE, this);
 }
 
 void InGameObjectives::UpdateLabel(const std::string& text) {

@@ -5,14 +5,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/common/Subscriptions.h"
 
 class InGameObjectives : public engine::Component {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
   void UpdateLabel(const std::string& text);
 
  private:
   engine::Ref<engine::Text> label_;
+  Subscriptions subscriptions_;
 };

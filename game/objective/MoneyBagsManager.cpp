@@ -99,16 +99,12 @@ void MoneyBagsManager::Start() {
   SetUpMonsterSpeed();
   StartRoutine(SpreadCandidates());
   GameSession::bagsCollected = 0;
-  Messenger::AddObserver<&MoneyBagsManager::CollectBag>(Messages::MONEY_BAG_FOUND, this);
+  subscriptions_.Add<&MoneyBagsManager::CollectBag>(Messages::MONEY_BAG_FOUND, this);
   TakeTargetFromScene();
   if (GameSession::level != Level::Prison) ActivatePerFloor();
   // Candidates of the spreading come out a second later; the count waits for them.
   if (array.empty()) ReportUnreachableTarget();
   HowManyBagsLeft();
-}
-
-void MoneyBagsManager::OnDestroy() {
-  Messenger::RemoveObserver<&MoneyBagsManager::CollectBag>(Messages::MONEY_BAG_FOUND, this);
 }
 
 void MoneyBagsManager::SetUpMonsterSpeed() {

@@ -10,6 +10,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/common/CustomSingleton.h"
 #include "game/common/GameConfig.h"
+#include "game/common/Subscriptions.h"
 #include "game/match/ExitGate.h"
 
 namespace engine {
@@ -37,7 +38,6 @@ class MoneyBagsManager : public CustomSingleton<MoneyBagsManager>, public ExitGa
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void CollectBag();
   bool CanEscape() const override { return canEscape; }
@@ -57,4 +57,5 @@ class MoneyBagsManager : public CustomSingleton<MoneyBagsManager>, public ExitGa
   void ReportUnreachableTarget() const;
 
   std::vector<engine::Ref<engine::NavMeshAgent>> agents_;  // of `allenemy`
+  Subscriptions subscriptions_;
 };

@@ -2,15 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/common/Messenger.h"
 #include "game/world/BlackoutManager.h"
 
 void BlackoutIfSameFloor::Awake() {
-  Messenger::AddObserver<&BlackoutIfSameFloor::EnemyOnTheSameFloor>(Messages::ENEMY_ON_THE_SAME_FLOOR, this);
-}
-
-void BlackoutIfSameFloor::OnDestroy() {
-  Messenger::RemoveObserver<&BlackoutIfSameFloor::EnemyOnTheSameFloor>(Messages::ENEMY_ON_THE_SAME_FLOOR, this);
+  subscriptions_.Add<&BlackoutIfSameFloor::EnemyOnTheSameFloor>(Messages::ENEMY_ON_THE_SAME_FLOOR, this);
 }
 
 void BlackoutIfSameFloor::EnemyOnTheSameFloor(bool isOnTheSameFloor) {

@@ -3,6 +3,7 @@
 // switched off or on at random every 20 to 30 ms, and left lit when the flicker stops. It runs
 // on game time, so a pause freezes the lights as they are.
 #include "engine/core/Component.h"
+#include "game/common/Subscriptions.h"
 
 class BlackoutIfSameFloor : public engine::Component {
  public:
@@ -14,7 +15,6 @@ class BlackoutIfSameFloor : public engine::Component {
   float randomTime = 0.f;              // s until the next switch
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   void EnemyOnTheSameFloor(bool isOnTheSameFloor);
@@ -22,4 +22,7 @@ class BlackoutIfSameFloor : public engine::Component {
  protected:
   // Whether the news from the floors starts (or keeps) the flicker.
   virtual bool Flickers(bool isOnTheSameFloor) const { return isOnTheSameFloor; }
+
+ private:
+  Subscriptions subscriptions_;
 };

@@ -4,7 +4,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 #include "game/frontend/MyScenes.h"
 #include "game/match/GameSettings.h"
 
@@ -14,12 +13,10 @@ void Chat::Awake() {
   if (engine::GameObject* hint = tapToContinue.Get())
     if (auto* button = hint->GetComponentInChildren<engine::Button>(true))
       button->onClick.AddListener(engine::Delegate<void()>::Bind<&Chat::Loading>(this));
-  Messenger::AddObserver<&Chat::Mute>(Messages::TYPEWRITER_FINISHED, this);
+  subscriptions_.Add<&Chat::Mute>(Messages::TYPEWRITER_FINISHED, this);
   GameSettings::ApplyMusicVolume();
   routine_ = StartRoutine(Typing());
 }
-
-void Chat::OnDestroy() { Messenger::RemoveObserver<&Chat::Mute>(Messages::TYPEWRITER_FINISHED, this); }
 
 engine::Routine Chat::Typing() {
   engine::Audio::Groups().PlayAt("Intro", GetTransform(), 1.f, "typing");

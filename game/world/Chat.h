@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/common/Subscriptions.h"
 
 class Chat : public engine::Component {
  public:
@@ -16,7 +17,6 @@ class Chat : public engine::Component {
   bool canBeSkipped = false;
 
   void Awake() override;
-  void OnDestroy() override;
 
   void Loading();
   void Mute();
@@ -25,4 +25,5 @@ class Chat : public engine::Component {
   engine::Routine Typing();
 
   engine::RoutineHandle routine_;
+  Subscriptions subscriptions_;
 };

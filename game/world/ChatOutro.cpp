@@ -4,7 +4,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/common/GameSession.h"
-#include "game/common/Messenger.h"
 #include "game/frontend/MyScenes.h"
 #include "game/match/GameSettings.h"
 
@@ -19,12 +18,10 @@ void ChatOutro::Awake() {
   if (engine::GameObject* hint = tapToContinue.Get())
     if (auto* button = hint->GetComponentInChildren<engine::Button>(true))
       button->onClick.AddListener(engine::Delegate<void()>::Bind<&ChatOutro::LoadMenu>(this));
-  Messenger::AddObserver<&ChatOutro::Mute>(Messages::TYPEWRITER_FINISHED, this);
+  subscriptions_.Add<&ChatOutro::Mute>(Messages::TYPEWRITER_FINISHED, this);
   GameSettings::ApplyMusicVolume();
   StartRoutine(Typing());
 }
-
-void ChatOutro::OnDestroy() { Messenger::RemoveObserver<&ChatOutro::Mute>(Messages::TYPEWRITER_FINISHED, this); }
 
 engine::Routine ChatOutro::Typing() {
   engine::Audio::Groups().PlayAt("Chat", GetTransform(), 1.f, "typing");

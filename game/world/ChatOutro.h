@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/common/Level2.h"
+#include "game/common/Subscriptions.h"
 
 class ChatOutro : public engine::Component {
  public:
@@ -24,7 +25,6 @@ class ChatOutro : public engine::Component {
   engine::Ref<engine::GameObject> tapToContinue;  // carries the continue button
 
   void Awake() override;
-  void OnDestroy() override;
 
   void LoadMenu();
   void Mute();
@@ -35,4 +35,5 @@ class ChatOutro : public engine::Component {
 
  private:
   engine::Routine Typing();
+  Subscriptions subscriptions_;
 };

@@ -33,8 +33,8 @@ std::optional<int> PointerTouch() {
 void InteractionManager::Awake() {
   // An interaction cut off by leaving the last scene must not block this one.
   Interactable::InteractionEnd();
-  Messenger::AddObserver<&InteractionManager::InputOff>(Messages::INPUT_OFF, this);
-  Messenger::AddObserver<&InteractionManager::InputOn>(Messages::INPUT_ON, this);
+  subscriptions_.Add<&InteractionManager::InputOff>(Messages::INPUT_OFF, this);
+  subscriptions_.Add<&InteractionManager::InputOn>(Messages::INPUT_ON, this);
 }
 
 void InteractionManager::Start() {

@@ -16,6 +16,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "game/common/CustomSingleton.h"
+#include "game/common/Subscriptions.h"
 
 // What became of a pointer that went down; kept so that play scripts and tests can say why a
 // tap did nothing.
@@ -70,4 +71,5 @@ class InteractionManager : public CustomSingleton<InteractionManager> {
 
   std::vector<TapReport> reports_;
   int reportFrame_ = -1;
+  Subscriptions subscriptions_;
 };

@@ -16,7 +16,7 @@ void MeatManager::Register(engine::ComponentRegistry& registry) {
 
 void MeatManager::Start() {
   if (GameSession::enemy == Enemy::Dog)
-    Messenger::AddObserver<&MeatManager::CollectMeat>(Messages::MEAT_COLLECTED, this);
+    subscriptions_.Add<&MeatManager::CollectMeat>(Messages::MEAT_COLLECTED, this);
   engine::GameObject* thrower = nullptr;
   if (PlayedView() == cam::third) {
     thrower = engine::GameObject::FindWithTag("player");
@@ -24,10 +24,6 @@ void MeatManager::Start() {
     thrower = players->Player();
   }
   if (thrower) playerT = &thrower->GetTransform();
-}
-
-void MeatManager::OnDestroy() {
-  Messenger::RemoveObserver<&MeatManager::CollectMeat>(Messages::MEAT_COLLECTED, this);
 }
 
 void MeatManager::CollectMeat() {

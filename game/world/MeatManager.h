@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "game/common/CustomSingleton.h"
+#include "game/common/Subscriptions.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -21,7 +22,6 @@ class MeatManager : public CustomSingleton<MeatManager> {
   bool firstTime = true;
 
   void Start() override;
-  void OnDestroy() override;
 
   // Observer of MEAT_COLLECTED.
   void CollectMeat();
@@ -33,4 +33,6 @@ class MeatManager : public CustomSingleton<MeatManager> {
 
  private:
   engine::Routine ThrowSound();
+
+  Subscriptions subscriptions_;
 };

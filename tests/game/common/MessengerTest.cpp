@@ -11,6 +11,7 @@
 #include "game/common/Messenger.h"
 #include "game/common/MessengerCleaner.h"
 #include "game/common/MessengerSubsystem.h"
+#include "game/common/Subscriptions.h"
 #include "tests/support/EventLogFile.h"
 
 namespace common_test {
@@ -45,6 +46,16 @@ class RegisteringRecorder : public Recorder {
  public:
   using Recorder::Recorder;
   void OnEnable() override { Messenger::AddObserver<&Recorder::OnNone>(Messages::MONEY_BAG_FOUND, this); }
+};
+
+// Listens for bags for as long as it lives, through a subscription list.
+class Subscriber : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Awake() override { subscriptions_.Add<&Recorder::OnNone>(Messages::MONEY_BAG_FOUND, this); }
+
+ private:
+  Subscriptions subscriptions_;
 };
 
 constexpr Messages kBag = Messages::MONEY_BAG_FOUND;
@@ -250,6 +261,37 @@ TEST_F(MessengerTest, AHandlerOfAFreedComponentIsNotAdded) {
   Rt().Destroy(gone.GetGameObject());
   Frames(1);
   Messenger::AddObserver(kBag, handler);
+  Messenger::Post(kBag);
+  EXPECT_EQ(Take(), Calls{});
+}
+
+// The list removes what it added, of every kind, and nothing else; one already removed by hand
+// is no trouble.
+TEST_F(MessengerTest, ASubscriptionListRemovesItsOwnWhenItGoes) {
+  Recorder& a = Make("a");
+  Recorder& b = Make("b");
+  Observing("c");
+  {
+    Subscriptions list;
+    list.Add<&Recorder::OnNone>(kBag, &a);
+    list.Add<&Recorder::OnInt>(Messages::COINS, &a);
+    list.Add<&Recorder::OnNone>(kBag, &b);
+    Messenger::RemoveObserver<&Recorder::OnNone>(kBag, &b);
+    Messenger::Post(kBag);
+    Messenger::Post(Messages::COINS, 3);
+    EXPECT_EQ(Take(), (Calls{"a", "c", "a:3"}));
+  }
+  Messenger::Post(kBag);
+  Messenger::Post(Messages::COINS, 4);
+  EXPECT_EQ(Take(), Calls{"c"});
+}
+
+TEST_F(MessengerTest, AComponentsSubscriptionsLastUntilItIsDestroyed) {
+  auto& subscriber = engine::GameObject::Create("s").AddComponent<Subscriber>("s", calls_);
+  Messenger::Post(kBag);
+  EXPECT_EQ(Take(), Calls{"s"});
+  Rt().Destroy(subscriber.GetGameObject());
+  Frames(1);
   Messenger::Post(kBag);
   EXPECT_EQ(Take(), Calls{});
 }
