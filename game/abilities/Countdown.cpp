@@ -7,14 +7,12 @@
 
 void Countdown::Awake() {
   if (!text.Get()) text = GetGameObject().GetComponent<engine::Text>();
-  Messenger::AddObserver<&Countdown::StartCountdown>(Messages::COUNTDOWN, this);
+  subscriptions_.Add<&Countdown::StartCountdown>(Messages::COUNTDOWN, this);
 }
 
 void Countdown::Start() {
   if (!routine_.IsRunning()) SetLabel("");
 }
-
-void Countdown::OnDestroy() { Messenger::RemoveObserver<&Countdown::StartCountdown>(Messages::COUNTDOWN, this); }
 
 void Countdown::StartCountdown(int seconds) {
   t = seconds;

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/common/Subscriptions.h"
 
 class Countdown : public engine::Component {
  public:
@@ -13,7 +14,6 @@ class Countdown : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void StartCountdown(int seconds);
 
@@ -22,4 +22,5 @@ class Countdown : public engine::Component {
   void SetLabel(const std::string& value);
 
   engine::RoutineHandle routine_;
+  Subscriptions subscriptions_;
 };

@@ -1,13 +1,7 @@
 #include "game/abilities/SprintAnimatorHandler.h"
 
-#include "game/common/Messenger.h"
-
 void SprintAnimatorHandler::Start() {
-  Messenger::AddObserver<&SprintAnimatorHandler::OnSprintEffect>(Messages::SPRINT_EFFECT, this);
-}
-
-void SprintAnimatorHandler::OnDestroy() {
-  Messenger::RemoveObserver<&SprintAnimatorHandler::OnSprintEffect>(Messages::SPRINT_EFFECT, this);
+  subscriptions_.Add<&SprintAnimatorHandler::OnSprintEffect>(Messages::SPRINT_EFFECT, this);
 }
 
 void SprintAnimatorHandler::OnSprintEffect(bool started) {

@@ -3,14 +3,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/common/Subscriptions.h"
 
 class SprintAnimatorHandler : public engine::Component {
  public:
   engine::Ref<engine::Animator> animator;
 
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnSprintEffect(bool started);
+
+  Subscriptions subscriptions_;
 };

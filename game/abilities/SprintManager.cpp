@@ -40,11 +40,10 @@ void SprintManager::Start() {
     engine::GameObject* camera = players ? players->PlayerCamera() : nullptr;
     if (camera) playerCamera = camera->GetComponent<engine::FirstPersonCamera>();
   }
-  Messenger::AddObserver<&SprintManager::StartSprintEffect>(Messages::SPRINT_EFFECT, this);
+  subscriptions_.Add<&SprintManager::StartSprintEffect>(Messages::SPRINT_EFFECT, this);
 }
 
 void SprintManager::OnDestroy() {
-  Messenger::RemoveObserver<&SprintManager::StartSprintEffect>(Messages::SPRINT_EFFECT, this);
   AdsInitializer::SetRewardPayer(AdsInitializer::kSprint, {});
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/common/CustomSingleton.h"
+#include "game/common/Subscriptions.h"
 
 class SprintManager : public CustomSingleton<SprintManager> {
  public:
@@ -59,4 +60,5 @@ class SprintManager : public CustomSingleton<SprintManager> {
   void OnCloseOffer();
 
   engine::RoutineHandle countdown_;
+  Subscriptions subscriptions_;
 };
