@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavigationSystem.h"
 #include "game/common/GameSession.h"
+#include "game/common/GameState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool LoadToFirstFrame(engine::Runtime& runtime, const std::string& map) {
 
 void BM_MapLoad(benchmark::State& state, const std::string& map) {
   spdlog::set_level(spdlog::level::warn);
-  GameSession::ResetForTests();
+  ResetGameState();
   engine::Runtime runtime({.fixedDeltaTime = kFixedStep});
   InstallGame(runtime, {.navigationCache = GeneratedContentFolder() / "scenes"});
   for (auto _ : state)
