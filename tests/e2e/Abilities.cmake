@@ -16,3 +16,10 @@ add_test(NAME e2e.tovi_offline
           -- $<TARGET_FILE:horror> --headless --scene Mansion --set difficulty=Casual --seed 3 --offline
           --play ${PLAYS}/mansion_tovi_offline.play --log ${DATA}/tovi_offline.jsonl --data-dir ${DATA}/tovi_offline)
 set_tests_properties(e2e.tovi_monster_view e2e.tovi_offline PROPERTIES LABELS e2e)
+# Three bottles in a row: a basic effect, the compound of the pair, the basic of the third kind,
+# ended by its countdown.
+add_test(NAME e2e.potion_chain
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/expect_potions.sh ${DATA}/potions.jsonl
+          -- $<TARGET_FILE:horror> --headless --scene Mansion --set difficulty=Casual --seed 3
+          --play ${PLAYS}/mansion_potions.play --log ${DATA}/potions.jsonl --data-dir ${DATA}/potions)
+set_tests_properties(e2e.potion_chain PROPERTIES LABELS e2e)

@@ -140,11 +140,11 @@ TEST_F(ScreenshotTest, ABagUnderALampIsSeenFromFiveMetresAtTheDefaultBrightness)
 // for a person to look at.
 class AbilityScreenshotTest : public ScreenshotTest {
  protected:
-  // The picture at the end of `play` (lines of a play script) on Casual with seed 3.
-  std::optional<engine::Texture2D> AbilityShot(const std::string& name, const std::string& play) {
+  // The picture at the end of `play` (lines of a play script) on Casual with that seed.
+  std::optional<engine::Texture2D> AbilityShot(const std::string& name, const std::string& play, int seed = 3) {
     const fs::path script = folder_ / (name + ".play");
     std::ofstream(script) << play;
-    auto picture = ShotOf("--set difficulty=Casual --seed 3 --play '" + script.string() + "'");
+    auto picture = ShotOf("--set difficulty=Casual --seed " + std::to_string(seed) + " --play '" + script.string() + "'");
     std::error_code ec;
     fs::create_directories(HORROR_SCREENS_DIR, ec);
     fs::copy_file(folder_ / "shot.png", fs::path(HORROR_SCREENS_DIR) / (name + ".png"), fs::copy_options::overwrite_existing,
@@ -191,5 +191,40 @@ TEST_P(MapStartTest, TheStartIsDarkButNotBlackAndTheObjectiveReadable) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, MapStartTest, ::testing::ValuesIn(Maps()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// With seed 2 the nearest bottle is of kind 0 (limited vision) and the next of kind 1, which
+// makes the pair's compound the cloak.
+constexpr const char* kDrinkTheNearestBottle = "walk-to tag:Potion\nlook-at tag:Potion\ntap tag:Potion\nwait 1.5\n";
+
+struct Tint {
+  float r, g, b;
+};
+
+Tint MeanTint(const engine::Texture2D& picture, const Area& area) {
+  double sum[3] = {};
+  for (int y = area.y0; y < area.y1; ++y)
+    for (int x = area.x0; x < area.x1; ++x)
+      for (int c = 0; c < 3; ++c)
+        sum[c] += picture.Pixels()[(static_cast<size_t>(y) * picture.Width() + static_cast<size_t>(x)) * 4 + c];
+  const double n = 255.0 * (area.x1 - area.x0) * (area.y1 - area.y0);
+  return {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n)};
+}
+
+TEST_F(AbilityScreenshotTest, TheLimitedVisionPotionDrownsTheHouseInADarkRedFog) {
+  auto picture = AbilityShot("limited_vision", std::string("wait 1\n") + kDrinkTheNearestBottle + "quit\n", 2);
+  ASSERT_TRUE(picture);
+  const Tint tint = MeanTint(*picture, {200, 150, 1000, 450});
+  EXPECT_GT(tint.r, 1.5f * tint.g) << "the room is red";
+  EXPECT_GT(tint.r, 1.5f * tint.b);
+  EXPECT_LT(tint.r, 0.35f) << "and dark";
+}
+
+TEST_F(AbilityScreenshotTest, TheCloakTurnsTheHouseBlue) {
+  auto picture = AbilityShot("cloak", std::string("wait 1\n") + kDrinkTheNearestBottle + kDrinkTheNearestBottle + "quit\n", 2);
+  ASSERT_TRUE(picture);
+  const Tint tint = MeanTint(*picture, {200, 150, 1000, 450});
+  EXPECT_GT(tint.b, tint.r) << "the fog is blue";
+  EXPECT_GT(tint.b, tint.g);
+}
 
 }  // namespace

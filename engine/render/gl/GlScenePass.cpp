@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/BuiltInShaders.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/LightPicker.h"
 
 namespace engine::gl {
@@ -276,6 +277,8 @@ void GlScenePass::SetLights(const Aabb& bounds) {
   float position[kMaxLightsPerDraw * 4] = {};
   float color[kMaxLightsPerDraw * 4] = {};
   float spot[kMaxLightsPerDraw * 4] = {};
+  // The game's lighting can draw every light's reach in at once (a potion that half-blinds).
+  const float falloff = Shader::GetGlobalFloat("_FalloffFactor").value_or(1.f);
   for (size_t i = 0; i < picked.size(); ++i) {
     const LightRecord& light = frame_.lights[static_cast<size_t>(picked[i])];
     const float kind = light.type == LightType::Point ? 0.f : light.type == LightType::Spot ? 1.f : 2.f;
@@ -283,7 +286,7 @@ void GlScenePass::SetLights(const Aabb& bounds) {
     const Vector3 d = light.direction.Normalized();
     const float cosHalf = std::cos(light.spotAngle * 0.5f * 3.14159265f / 180.f);
     const float p[4] = {light.position.x, light.position.y, light.position.z, kind};
-    const float k[4] = {c.x, c.y, c.z, light.range};
+    const float k[4] = {c.x, c.y, c.z, light.range * falloff};
     const float s[4] = {d.x, d.y, d.z, cosHalf};
     std::copy(p, p + 4, position + i * 4);
     std::copy(k, k + 4, color + i * 4);
