@@ -2,11 +2,49 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Echo.h"
 
 namespace {
+
+// What a flag's value must be, for a flag that takes a number (both ends included; NaN is not
+// in any range).
+struct NumberRange {
+  double least = 0;
+  double most = 0;
+
+  bool Holds(double value) const { return value >= least && value <= most; }
+  // "a number of seconds from 0 to 10000000".
+  std::string Describe(std::string_view unit) const { return fmt::format("a number of {} from {} to {}", unit, least, most); }
+};
+
+// A step below the least is 0 as a float frame step, and the run would never end; one above
+// the most is no frame at all.
+constexpr NumberRange kStepRange{1e-4, 1};
+constexpr NumberRange kSecondsRange{0, 1e7};
+
+enum class ValueKind {
+  None,         // a switch
+  Text,         // a name or a choice
+  Path,         // a file or folder
+  Seconds,      // a number of seconds in the flag's range
+  WholeNumber,  // 0 or more
+};
+
+struct Flag;
+// Reads `value` (empty for a switch) into the options; says why when it cannot.
+using Parser = std::optional<std::string> (*)(const Flag& flag, const std::string& value, LaunchOptions& options);
+
+struct Flag {
+  std::string_view name;
+  ValueKind kind = ValueKind::None;
+  std::string_view value;  // what --help calls the value
+  std::string_view help;   // lines after the first start with '\n'
+  Parser parse = nullptr;
+  NumberRange range{};  // Seconds: the values taken
+};
 
 template <class T>
 std::optional<T> ParseNumber(const std::string& text) {
@@ -16,129 +54,163 @@ std::optional<T> ParseNumber(const std::string& text) {
   return value;
 }
 
-// The seconds a flag takes. A step below the least is 0 as a float frame step, and the run
-// would never end; one above the most is no frame at all.
-struct SecondsRange {
-  double min = 0;
-  double max = 0;
-};
-constexpr SecondsRange kStepRange{1e-4, 1};
-constexpr SecondsRange kSecondsRange{0, 1e7};
+// The number of seconds in `text`, or why not.
+std::optional<std::string> ReadSeconds(const Flag& flag, const std::string& text, double& out) {
+  auto number = ParseNumber<double>(text);
+  if (!number || !flag.range.Holds(*number))
+    return fmt::format("{} takes {}, not '{}'", flag.name, flag.range.Describe("seconds"), engine::Echo(text));
+  out = *number;
+  return std::nullopt;
+}
 
-// The flags that take a file or folder.
-std::filesystem::path* PathFlag(LaunchOptions& options, const std::string& flag) {
-  if (flag == "--data-dir") return &options.dataDir;
-  if (flag == "--log") return &options.logFile;
-  if (flag == "--play") return &options.playFile;
-  if (flag == "--screenshot") return &options.screenshotFile;
-  if (flag == "--ui-report") return &options.uiReportFile;
+template <bool LaunchOptions::*Member>
+std::optional<std::string> SwitchOn(const Flag&, const std::string&, LaunchOptions& options) {
+  options.*Member = true;
+  return std::nullopt;
+}
+
+template <class T, T LaunchOptions::*Member>
+std::optional<std::string> Store(const Flag&, const std::string& value, LaunchOptions& options) {
+  options.*Member = value;
+  return std::nullopt;
+}
+
+std::optional<std::string> Seconds(const Flag& flag, const std::string& value, LaunchOptions& options) {
+  double seconds = 0.0;
+  auto error = ReadSeconds(flag, value, seconds);
+  if (!error) options.seconds = seconds;
+  return error;
+}
+
+std::optional<std::string> Step(const Flag& flag, const std::string& value, LaunchOptions& options) {
+  double step = 0.0;
+  auto error = ReadSeconds(flag, value, step);
+  if (!error) options.step = static_cast<float>(step);
+  return error;
+}
+
+std::optional<std::string> Seed(const Flag& flag, const std::string& value, LaunchOptions& options) {
+  auto number = ParseNumber<uint64_t>(value);
+  if (!number) return fmt::format("{} takes a whole number, not '{}'", flag.name, engine::Echo(value));
+  options.seed = *number;
+  return std::nullopt;
+}
+
+std::optional<std::string> SessionValue(const Flag& flag, const std::string& value, LaunchOptions& options) {
+  const auto eq = value.find('=');
+  if (eq == std::string::npos || eq == 0) return fmt::format("{} takes FIELD=VALUE, not '{}'", flag.name, engine::Echo(value));
+  options.sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+  return std::nullopt;
+}
+
+std::optional<std::string> Ads(const Flag& flag, const std::string& value, LaunchOptions& options) {
+  auto outcome = engine::ParseAdOutcome(value);
+  if (!outcome) return fmt::format("{} takes watched, skipped, none or fail, not '{}'", flag.name, engine::Echo(value));
+  options.ads = *outcome;
+  return std::nullopt;
+}
+
+using Path = std::filesystem::path;
+
+// In the order --help lists them.
+constexpr Flag kFlags[] = {
+    {"--headless", ValueKind::None, "", "no window and no audio device; fixed frame step",
+     SwitchOn<&LaunchOptions::headless>},
+    {"--scene", ValueKind::Text, "NAME", "the first scene (default: MenuLoader, the start-up scene)",
+     Store<std::string, &LaunchOptions::scene>},
+    {"--seconds",
+     ValueKind::Seconds,
+     "S",
+     "stop after S seconds of game time (in a window: of play time,\npauses included)",
+     Seconds,
+     kSecondsRange},
+    {"--step",
+     ValueKind::Seconds,
+     "S",
+     "frame step of a headless run in seconds, 0.0001 to 1 (default 1/60)",
+     Step,
+     kStepRange},
+    {"--seed", ValueKind::WholeNumber, "N", "seed of the random source, so a run repeats", Seed},
+    {"--set", ValueKind::Text, "FIELD=VALUE", "set a session value before the first scene (repeatable)", SessionValue},
+    {"--data-dir", ValueKind::Path, "DIR", "the player's data folder (preferences and saves)",
+     Store<Path, &LaunchOptions::dataDir>},
+    {"--log", ValueKind::Path, "FILE", "write the event log, one JSON object a line",
+     Store<Path, &LaunchOptions::logFile>},
+    {"--play", ValueKind::Path, "FILE",
+     "play a script: one action a line (wait, walk-to, look-at, tap,\n"
+     "press, key, set, expect-scene, expect-near, quit), '#' starts\n"
+     "a comment",
+     Store<Path, &LaunchOptions::playFile>},
+    {"--screenshot", ValueKind::Path, "FILE",
+     "write what the window shows at the end of the run (after --seconds,\n"
+     "or when a play script quits) as PNG; needs a display (or Xvfb),\n"
+     "so not with --headless",
+     Store<Path, &LaunchOptions::screenshotFile>},
+    {"--ui-report", ValueKind::Path, "FILE",
+     "with --screenshot: also write what the interface drew then as JSON:\n"
+     "every text, its box, its colour, the colour under it and their\n"
+     "contrast, and the texts that overlap",
+     Store<Path, &LaunchOptions::uiReportFile>},
+    {"--ads", ValueKind::Text, "MODE",
+     "how every advertisement ends: watched (default), skipped,\nnone (nothing to show) or fail", Ads},
+    {"--offline", ValueKind::None, "", "the device has no internet (no advertisements, no revive)",
+     SwitchOn<&LaunchOptions::offline>},
+    {"--stats", ValueKind::None, "",
+     "at exit, log the frames per second since the first scene was\nloaded and the peak resident memory",
+     SwitchOn<&LaunchOptions::stats>},
+    {"--help", ValueKind::None, "", "this text", SwitchOn<&LaunchOptions::help>},
+};
+
+const Flag* FindFlag(std::string_view name) {
+  if (name == "-h") name = "--help";
+  for (const Flag& flag : kFlags)
+    if (flag.name == name) return &flag;
   return nullptr;
+}
+
+// "  --seconds S          stop after ...", its further lines under the first.
+std::string HelpLines(const Flag& flag) {
+  constexpr size_t kColumn = 23;
+  std::string head = "  " + std::string(flag.name);
+  if (!flag.value.empty()) head += " " + std::string(flag.value);
+  head.resize(std::max(head.size() + 1, kColumn), ' ');
+  std::string text = head;
+  for (char c : flag.help) text += c == '\n' ? "\n" + std::string(kColumn, ' ') : std::string(1, c);
+  return text + "\n";
 }
 
 }  // namespace
 
 const char* UsageText() {
-  return "usage: horror [options]\n"
-         "  --headless           no window and no audio device; fixed frame step\n"
-         "  --scene NAME         the first scene (default: MenuLoader, the start-up scene)\n"
-         "  --seconds S          stop after S seconds of game time (in a window: of play time,\n"
-         "                       pauses included)\n"
-         "  --step S             frame step of a headless run in seconds, 0.0001 to 1 (default 1/60)\n"
-         "  --seed N             seed of the random source, so a run repeats\n"
-         "  --set FIELD=VALUE    set a session value before the first scene (repeatable)\n"
-         "  --data-dir DIR       the player's data folder (preferences and saves)\n"
-         "  --log FILE           write the event log, one JSON object a line\n"
-         "  --play FILE          play a script: one action a line (wait, walk-to, look-at, tap,\n"
-         "                       press, key, set, expect-scene, expect-near, quit), '#' starts\n"
-         "                       a comment\n"
-         "  --screenshot FILE    write what the window shows at the end of the run (after --seconds,\n"
-         "                       or when a play script quits) as PNG; needs a display (or Xvfb),\n"
-         "                       so not with --headless\n"
-         "  --ui-report FILE     with --screenshot: also write what the interface drew then as JSON:\n"
-         "                       every text, its box, its colour, the colour under it and their\n"
-         "                       contrast, and the texts that overlap\n"
-         "  --ads MODE           how every advertisement ends: watched (default), skipped,\n"
-         "                       none (nothing to show) or fail\n"
-         "  --offline            the device has no internet (no advertisements, no revive)\n"
-         "  --stats              at exit, log the frames per second since the first scene was\n"
-         "                       loaded and the peak resident memory\n"
-         "  --help               this text\n"
-         "without --headless the game opens a window (WASD to move, the mouse to look, a click\n"
-         "to tap, Escape to pause); with no display it says so and runs headless\n"
-         "exit codes: 0 done, 2 bad arguments or a scene that cannot load, 3 a failed play script\n";
+  static const std::string text = [] {
+    std::string usage = "usage: horror [options]\n";
+    for (const Flag& flag : kFlags) usage += HelpLines(flag);
+    return usage +
+           "without --headless the game opens a window (WASD to move, the mouse to look, a click\n"
+           "to tap, Escape to pause); with no display it says so and runs headless\n"
+           "exit codes: 0 done, 2 bad arguments or a scene that cannot load, 3 a failed play script\n";
+  }();
+  return text.c_str();
 }
 
 std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
   LaunchOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    auto value = [&]() -> std::optional<std::string> {
+    const Flag* flag = FindFlag(args[i]);
+    if (!flag) {
+      error = "unknown argument '" + engine::Echo(args[i]) + "'";
+      return std::nullopt;
+    }
+    std::string value;
+    if (flag->kind != ValueKind::None) {
       if (i + 1 >= args.size()) {
-        error = flag + " needs a value";
+        error = args[i] + " needs a value";
         return std::nullopt;
       }
-      return args[++i];
-    };
-    if (flag == "--headless") {
-      options.headless = true;
-    } else if (flag == "--offline") {
-      options.offline = true;
-    } else if (flag == "--stats") {
-      options.stats = true;
-    } else if (flag == "--ads") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      auto outcome = engine::ParseAdOutcome(*v);
-      if (!outcome) {
-        error = "--ads takes watched, skipped, none or fail, not '" + engine::Echo(*v) + "'";
-        return std::nullopt;
-      }
-      options.ads = *outcome;
-    } else if (flag == "--help" || flag == "-h") {
-      options.help = true;
-    } else if (flag == "--scene") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      options.scene = *v;
-    } else if (flag == "--seconds" || flag == "--step") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      auto number = ParseNumber<double>(*v);
-      const SecondsRange range = flag == "--step" ? kStepRange : kSecondsRange;
-      if (!number || !(*number >= range.min && *number <= range.max)) {
-        error = fmt::format("{} takes a number of seconds from {} to {}, not '{}'", flag, range.min, range.max,
-                            engine::Echo(*v));
-        return std::nullopt;
-      }
-      if (flag == "--seconds") {
-        options.seconds = *number;
-      } else {
-        options.step = static_cast<float>(*number);
-      }
-    } else if (flag == "--seed") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      auto number = ParseNumber<uint64_t>(*v);
-      if (!number) {
-        error = "--seed takes a whole number, not '" + engine::Echo(*v) + "'";
-        return std::nullopt;
-      }
-      options.seed = *number;
-    } else if (flag == "--set") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      auto eq = v->find('=');
-      if (eq == std::string::npos || eq == 0) {
-        error = "--set takes FIELD=VALUE, not '" + engine::Echo(*v) + "'";
-        return std::nullopt;
-      }
-      options.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-    } else if (std::filesystem::path* path = PathFlag(options, flag)) {
-      auto v = value();
-      if (!v) return std::nullopt;
-      *path = *v;
-    } else {
-      error = "unknown argument '" + engine::Echo(flag) + "'";
+      value = args[++i];
+    }
+    if (auto refused = flag->parse(*flag, value, options)) {
+      error = std::move(*refused);
       return std::nullopt;
     }
   }

@@ -9,7 +9,7 @@
 
 void DesktopControls::PreUpdate() {
   // This frame's keys, whichever subsystem comes first.
-  if (engine::InputSystem* input = engine::InputSystem::Current()) input->Pump();
+  engine::InputSystem::Current().Pump();
   // Found, never made: a menu scene has no pause manager and must not get one.
   PauseManager* pause = engine::FindObjectOfType<PauseManager>();
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {

@@ -18,7 +18,6 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/player/FirstPersonController.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/services/Advertising.h"
@@ -27,17 +26,17 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiTheme.h"
-#include "game/common/MessengerSubsystem.h"
+#include "game/abilities/RegisterAbilitiesComponents.h"
 #include "game/added/RegisterAddedComponents.h"
-#include "game/common/RegisterCommonComponents.h"
 #include "game/ads/RegisterAdsComponents.h"
+#include "game/common/MessengerSubsystem.h"
+#include "game/common/RegisterCommonComponents.h"
 #include "game/economy/RegisterEconomyComponents.h"
+#include "game/escape/DOOREXIT2.h"
+#include "game/escape/ExitDoor.h"
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/match/RegisterMatchComponents.h"
 #include "game/monsters/RegisterMonsterComponents.h"
-#include "game/escape/DOOREXIT2.h"
-#include "game/escape/ExitDoor.h"
-#include "game/abilities/RegisterAbilitiesComponents.h"
 #include "game/objective/RegisterObjectiveComponents.h"
 #include "game/world/RegisterWorldComponents.h"
 
@@ -75,10 +74,7 @@ void RegisterComponents() {
   DemoNarrator::Register(registry);
 }
 
-// Physics, navigation, input, the interface's event system and the headless renderer; the
-// scripted input is where play scripts put their touches and keys.
-engine::ScriptedInput& InstallServices(engine::Runtime& runtime, const GameSetup& setup) {
-  engine::InstallPhysics(runtime);
+engine::NavigationOptions GameNavigation(const GameSetup& setup) {
   engine::NavigationOptions navigation;
   navigation.cacheFolder = setup.navigationCache;
   navigation.skipLayers = engine::LayerMask::GetMask({"LocalPlayer", "Enemy"});  // bodies that move
@@ -87,16 +83,21 @@ engine::ScriptedInput& InstallServices(engine::Runtime& runtime, const GameSetup
   navigation.settings.agentRadius = 0.3f;
   navigation.settings.cellSize = 0.15f;
   navigation.settings.maxClimb = 0.3f;
-  engine::InstallNavigation(runtime, std::move(navigation));
-  auto& script = engine::InputSystem::Install(runtime).AddSource<engine::ScriptedInput>();
-  engine::EventSystem::Install(runtime);
+  return navigation;
+}
+
+// The engine's services as the game runs them, in frame order. The renderer is the window's, or
+// else the headless one. The scripted input is where play scripts put their touches and keys.
+engine::ScriptedInput& InstallServices(engine::Runtime& runtime, const GameSetup& setup) {
+  engine::InstallAudio(runtime, setup.audio,
+                       {.contentFolder = ContentFolder(), .generatedFolders = {GeneratedContentFolder()}});
+  engine::InstallPhysics(runtime);
+  engine::InstallNavigation(runtime, GameNavigation(setup));
+  engine::InputSystem& input = engine::InstallInput(runtime);
+  engine::InstallEventSystem(runtime);
   engine::InstallAds(runtime, setup.ads);
-  engine::Reachability::SetOnline(setup.online);
-  engine::RenderAssets::SetContentFolder(ContentFolder(), {GeneratedContentFolder()});
-  engine::AnimationAssets::SetContentFolder(ContentFolder());
-  // A window run brings its own renderer.
-  if (!engine::Renderer::Find()) runtime.AddSubsystem(std::make_unique<engine::NullRenderer>());
-  return script;
+  engine::InstallReachability(runtime, setup.online);
+  return input.AddSource<engine::ScriptedInput>();
 }
 
 }  // namespace
@@ -110,10 +111,10 @@ std::filesystem::path GeneratedContentFolder() {
 
 engine::ScriptedInput& InstallGame(engine::Runtime& runtime, const GameSetup& setup) {
   runtime.AddSubsystem(std::make_unique<MessengerSubsystem>());
-  engine::InstallAudio(runtime, setup.audio,
-                       {.contentFolder = ContentFolder(), .generatedFolders = {GeneratedContentFolder()}});
   DefineLayers();
   engine::ScriptedInput& script = InstallServices(runtime, setup);
+  engine::RenderAssets::SetContentFolder(ContentFolder(), {GeneratedContentFolder()});
+  engine::AnimationAssets::SetContentFolder(ContentFolder());
   // The registry is one per process, and a type registered twice is an error.
   static const bool registered = (RegisterComponents(), true);
   (void)registered;

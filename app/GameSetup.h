@@ -5,7 +5,7 @@
 //
 //   engine::Runtime runtime({.fixedDeltaTime = 0.02f});
 //   InstallGame(runtime, {.navigationCache = GeneratedContentFolder() / "scenes"});
-//   runtime.LoadNow("Mansion");
+//   runtime.Scenes().LoadNow("Mansion");
 #include <filesystem>
 #include <optional>
 

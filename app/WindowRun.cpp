@@ -35,7 +35,7 @@ std::unique_ptr<WindowRun> WindowRun::Open(engine::Runtime& runtime) {
        .gles = run->window_->IsGles()});
   if (!renderer) return nullptr;
   renderer->SetScreenSize(run->window_->Width(), run->window_->Height());
-  run->renderer_ = &static_cast<engine::gl::GlRenderer&>(runtime.AddSubsystem(std::move(renderer)));
+  run->renderer_ = &runtime.Install<engine::Renderer>(std::move(renderer));
   return run;
 }
 
@@ -50,9 +50,7 @@ std::vector<engine::UiDrawQuad> WindowRun::Interface(int width, int height) cons
 WindowRun::~WindowRun() { engine::UiAssets::Reset(); }
 
 void WindowRun::Attach(engine::Runtime& runtime, const DesktopControls& controls) {
-  engine::InputSystem* input = engine::InputSystem::Current();
-  if (!input) input = &engine::InputSystem::Install(runtime);
-  input_ = &input->AddSource<engine::WindowInput>();
+  input_ = &runtime.Service<engine::InputSystem>().AddSource<engine::WindowInput>();
   input_->ScreenResized({static_cast<float>(window_->Width()), static_cast<float>(window_->Height())});
   controls_ = &controls;
   // Texts are drawn only once fonts are there; headless runs measure them without.

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
-#include "app/Game.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
-  return RunGame(*options);
+  return App(*options).Run();
 }

@@ -58,7 +58,7 @@ void LoadObjects(engine::Runtime& runtime, const std::string& name, Args&... arg
   engine::SceneManager::RegisterCodeScene(name, [&](engine::Scene& scene) {
     for (int i = 0; i < kObjectCount; ++i) scene.CreateObject(name).AddComponent<T>(args...);
   });
-  runtime.LoadNow(name);
+  runtime.Scenes().LoadNow(name);
   runtime.Step(kFrameSeconds);
 }
 

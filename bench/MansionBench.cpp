@@ -33,8 +33,7 @@ void BM_MansionLoad(benchmark::State& state) {
   if (!LoadWithMesh(runtime)) state.SkipWithError("the Mansion did not load with a navigation mesh");
   for (auto _ : state)
     if (!LoadWithMesh(runtime)) state.SkipWithError("the Mansion did not load with a navigation mesh");
-  const auto* navigation = engine::NavigationSystem::Of(runtime);
-  const bool fromCache = navigation && navigation->Origin() == engine::NavMeshOrigin::Cache;
+  const bool fromCache = runtime.Service<engine::NavigationSystem>().Origin() == engine::NavMeshOrigin::Cache;
   if (fromCache != cached) state.SkipWithError("the mesh did not come from where it was meant to");
   state.counters["objects"] = static_cast<double>(runtime.ActiveScene().Objects().size());
   if (const engine::NavMesh* mesh = engine::Navigation::ActiveMesh()) state.counters["polygons"] = mesh->PolygonCount();

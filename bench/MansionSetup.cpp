@@ -26,7 +26,7 @@ CacheFolder::~CacheFolder() {
 }
 
 bool LoadWithMesh(engine::Runtime& runtime) {
-  return runtime.LoadNow(kScene) && engine::Navigation::ActiveMesh() != nullptr;
+  return runtime.Scenes().LoadNow(kScene) && engine::Navigation::ActiveMesh() != nullptr;
 }
 
 LoadedMansion::LoadedMansion(Enemy enemy) {

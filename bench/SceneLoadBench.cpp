@@ -61,7 +61,7 @@ void BM_LoadNow(benchmark::State& state) {
   Runtime runtime;
   SceneManager::SetSource(std::make_unique<SceneFile>(WriteCrateScene()));
   for (auto _ : state)
-    if (!runtime.LoadNow("Crates")) state.SkipWithError("the scene did not load");
+    if (!runtime.Scenes().LoadNow("Crates")) state.SkipWithError("the scene did not load");
   state.SetLabel(fmt::format("unload previous + build + wake {} objects", kObjects));
 }
 BENCHMARK(BM_LoadNow)->Name("Runtime_LoadNow_5000Objects")->Unit(benchmark::kMillisecond);

@@ -1,7 +1,5 @@
 #include "engine/audio/Audio.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -16,8 +14,6 @@
 namespace engine {
 
 namespace {
-
-AudioService* installed = nullptr;
 
 // Pitches the device takes without complaint, and that keep a clip's end in sight.
 constexpr float kMinPitch = 0.05f;
@@ -38,8 +34,11 @@ AudioService::AudioService(std::unique_ptr<AudioBackend> backend, std::unique_pt
                            AudioOptions options)
     : options_(std::move(options)), backend_(std::move(backend)), recorder_(std::move(capture)) {}
 
-AudioService::~AudioService() {
-  if (installed == this) installed = previous_;
+AudioService::~AudioService() = default;
+
+std::unique_ptr<AudioService> AudioService::MakeHeadless(Runtime& /*runtime*/) {
+  return std::make_unique<AudioService>(std::make_unique<HeadlessBackend>(), std::make_unique<FakeCapture>(),
+                                        AudioOptions{.groupsFile = {}});
 }
 
 std::optional<AudioClip> AudioService::LoadClip(std::string_view path) {
@@ -182,21 +181,12 @@ AudioService& InstallAudio(Runtime& runtime, AudioMode mode, AudioOptions option
   const std::filesystem::path groupsFile =
       options.groupsFile.empty() ? std::filesystem::path() : options.contentFolder / options.groupsFile;
 
-  auto owned = std::make_unique<AudioService>(std::move(backend), std::move(capture), std::move(options));
-  auto& service = static_cast<AudioService&>(runtime.AddSubsystem(std::move(owned)));
-  service.previous_ = std::exchange(installed, &service);
+  auto& service = runtime.Install<AudioService>(
+      std::make_unique<AudioService>(std::move(backend), std::move(capture), std::move(options)));
   if (!groupsFile.empty()) service.Groups().Load(groupsFile);
   return service;
 }
 
-AudioService& Audio::Service() {
-  if (installed) return *installed;
-  static AudioService standIn(std::make_unique<HeadlessBackend>(), std::make_unique<FakeCapture>(), {});
-  static bool told = false;
-  if (!std::exchange(told, true)) spdlog::info("audio is not installed: sounds go to a silent stand-in");
-  return standIn;
-}
-
-bool Audio::IsInstalled() { return installed != nullptr; }
+AudioService& Audio::Service() { return Runtime::Current().Service<AudioService>(); }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The audio service: voices, the listener, the master volume and pause, the clips of the
 // content folder, the microphones and the sound groups. The app installs one per Runtime;
-// the static facades (Audio, AudioListener, Microphone) reach it, or a silent headless
-// stand-in while none is installed, so every call is always valid.
+// the static facades (Audio, AudioListener, Microphone) reach the current runtime's, which is
+// silent and headless (no sound groups) until one is installed, so every call is always valid.
 //
 // Voices are mixed here once a frame, after LateUpdate: positions follow their transforms,
 // distance gains and volumes are worked out, then the backend plays. A voice that does not
@@ -47,6 +47,7 @@ class AudioService final : public Subsystem {
  public:
   AudioService(std::unique_ptr<AudioBackend> backend, std::unique_ptr<CaptureBackend> capture, AudioOptions options);
   ~AudioService() override;
+  static std::unique_ptr<AudioService> MakeHeadless(Runtime& runtime);
 
   AudioBackend& Backend() { return *backend_; }
   // The record, when the service runs headless.
@@ -83,8 +84,6 @@ class AudioService final : public Subsystem {
   void Render() override;
 
  private:
-  friend AudioService& InstallAudio(Runtime& runtime, AudioMode mode, AudioOptions options);
-
   struct Voice {
     AudioClip clip;
     VoiceSettings settings{};
@@ -115,7 +114,6 @@ class AudioService final : public Subsystem {
   VoiceId nextVoice_ = 1;
   float masterVolume_ = 1.f;
   bool paused_ = false;
-  AudioService* previous_ = nullptr;  // the service that was installed before this one
 };
 
 // Adds the audio service to `runtime` and loads the sound groups. A device that cannot be opened
@@ -125,7 +123,6 @@ AudioService& InstallAudio(Runtime& runtime, AudioMode mode, AudioOptions option
 class Audio {
  public:
   static AudioService& Service();
-  static bool IsInstalled();
   static AudioBackend& Backend() { return Service().Backend(); }
   static HeadlessBackend* Headless() { return Service().Headless(); }
   static AudioGroupManager& Groups() { return Service().Groups(); }

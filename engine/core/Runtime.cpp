@@ -1,5 +1,7 @@
 #include "engine/core/Runtime.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
@@ -10,6 +12,13 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace detail {
+int NextServiceId() {
+  static int next = 0;
+  return next++;
+}
+}  // namespace detail
 
 namespace {
 Runtime* current = nullptr;
@@ -37,6 +46,10 @@ Runtime::~Runtime() {
   active_ = std::make_unique<Scene>("");
   std::swap(active_, persistent_);
   UnloadActive();
+  // Front to back, as they were added; a service asked for while they go is made and goes too.
+  services_.clear();
+  auto owned = std::move(subsystems_);
+  owned.clear();
   subsystems_.clear();
   current = previous_;
 }
@@ -51,7 +64,8 @@ void Runtime::Step(float realSeconds) {
   clock_.deltaTime = std::min(realSeconds, clock_.maximumDeltaTime) * clock_.timeScale;
   clock_.time += clock_.deltaTime;
 
-  for (auto& s : subsystems_) s->PreUpdate();
+  stepping_ = true;
+  ForEachSubsystem([](Subsystem& s) { s.PreUpdate(); });
   RunStarts();
   RunFixedSteps();
   CallEach(kHookUpdate);
@@ -60,11 +74,17 @@ void Runtime::Step(float realSeconds) {
   // What the frame destroyed is gone before it is drawn; the second pass takes what the
   // end-of-frame routines destroy.
   RunDestroys();
-  for (auto& s : subsystems_) s->Render();
+  if (active_.get() != startedScene_) {
+    startedScene_ = active_.get();
+    ForEachSubsystem([this](Subsystem& s) { s.SceneStarted(*active_); });
+  }
+  ForEachSubsystem([](Subsystem& s) { s.Render(); });
   scheduler_.RunEndOfFramePhase();
   RunDestroys();
-  RunPendingLoads();
+  scenes_.RunPending();
   CompactFrameList();
+  stepping_ = false;
+  replaced_.clear();
 }
 
 void Runtime::RunStarts() {
@@ -90,7 +110,7 @@ void Runtime::RunFixedSteps() {
     fixedAccumulator_ -= clock_.fixedDeltaTime;
     clock_.fixedTime += clock_.fixedDeltaTime;
     CallEach(kHookFixedUpdate);
-    for (auto& s : subsystems_) s->FixedStep(clock_.fixedDeltaTime);
+    ForEachSubsystem([this](Subsystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
   }
   clock_.inFixedStep = false;
   clock_.deltaTime = frameDelta;
@@ -244,6 +264,26 @@ Subsystem& Runtime::AddSubsystem(std::unique_ptr<Subsystem> subsystem) {
   return *subsystems_.back();
 }
 
+Subsystem* Runtime::FindService(int id) const {
+  return id < static_cast<int>(services_.size()) ? services_[static_cast<size_t>(id)] : nullptr;
+}
+
+Subsystem& Runtime::PutService(int id, std::unique_ptr<Subsystem> backend) {
+  if (id >= static_cast<int>(services_.size())) services_.resize(static_cast<size_t>(id) + 1, nullptr);
+  Subsystem*& slot = services_[static_cast<size_t>(id)];
+  Subsystem& put = *backend;
+  auto it = std::find_if(subsystems_.begin(), subsystems_.end(), [old = slot](auto& s) { return s.get() == old; });
+  if (slot && it != subsystems_.end()) {
+    // It may be running this very pass, so it goes once the frame is over.
+    std::swap(*it, backend);
+    if (stepping_) replaced_.push_back(std::move(backend));
+  } else {
+    subsystems_.push_back(std::move(backend));
+  }
+  slot = &put;
+  return put;
+}
+
 namespace {
 template <class Call>
 void ForEachLiveComponent(Scene& a, Scene& b, Call call) {
@@ -270,6 +310,41 @@ void Runtime::SendApplicationPause(bool paused) {
 
 void Runtime::SendApplicationFocus(bool focused) {
   ForEachLiveComponent(*persistent_, *active_, [&](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Runtime::UnloadActive() {
+  Scene& old = *active_;
+  ForEachSubsystem([&old](Subsystem& s) { s.SceneUnloading(old); });
+  std::vector<Ref<GameObject>> roots;
+  for (GameObject* go : old.RootObjects()) roots.emplace_back(go);
+  // Everything is switched off before anything goes, so OnDisable still finds its neighbours.
+  for (auto& ref : roots)
+    if (GameObject* go = ref.Get(); go && !go->freed_) SwitchOffForDestroy(*go);
+  for (auto& ref : roots)
+    if (GameObject* go = ref.Get(); go && !go->freed_) DestroyNow(*go);
+  // Whatever OnDestroy queued for this scene goes with it.
+  RunDestroys();
+  old.running_ = false;
+}
+
+void Runtime::SwitchTo(std::unique_ptr<Scene> scene) {
+  unloadingScene_ = true;
+  UnloadActive();
+  unloadingScene_ = false;
+  active_ = std::move(scene);
+  clock_.levelLoadTime = clock_.time;
+  EventLog::Write("scene", {{"name", active_->Name()}});
+  spdlog::info("scene '{}' loaded", active_->Name());
+
+  // Flags of the whole scene first, so that Awake can find any active object; then the calls.
+  active_->running_ = true;
+  std::vector<GameObject*> changed;
+  for (size_t i = 0; i < active_->objects_.size(); ++i) {
+    GameObject& go = *active_->objects_[i];
+    if (!go.GetTransform().Parent() && go.activeSelf_ && !go.activeInHierarchy_)
+      go.CollectActivityChange(true, changed);
+  }
+  GameObject::RunActivityChange(changed, true);
 }
 
 }  // namespace engine

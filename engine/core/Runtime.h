@@ -1,20 +1,26 @@
 #pragma once
-// The running engine: scenes, clock, routines and the frame loop. One is current at a time;
-// the static facades (Time, SceneManager, GameObject::Find, ...) read it.
+// The running engine: scenes, clock, routines, services and the frame loop. One is current at a
+// time; the static facades (Time, SceneManager, GameObject::Find, Audio, Physics, ...) read it.
 //
 // A frame: each subsystem's PreUpdate; pending Starts; fixed steps (FixedUpdate, then each
 // subsystem's fixed step) as many as the elapsed time needs; Update; routines; LateUpdate;
-// render; end-of-frame routines; pending destroys; a pending scene load.
+// SceneStarted on a scene's first frame; render; end-of-frame routines; pending destroys; a
+// pending scene load.
+//
+// Services (physics, navigation, audio, rendering, input...) are subsystems found by their type:
+//   runtime.Service<PhysicsWorld>()
+// is the backend the app installed, or the service's headless backend, made on first ask, in which
+// every call is valid and does nothing. Each runtime has its own, so nothing of one outlives it.
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
@@ -24,6 +30,16 @@ class Component;
 class GameObject;
 class Scene;
 
+namespace detail {
+int NextServiceId();
+// A small number for each service type, so that finding one is an index.
+template <class T>
+int ServiceId() {
+  static const int id = NextServiceId();
+  return id;
+}
+}  // namespace detail
+
 // A service driven by the frame loop (physics, audio, rendering...).
 class Subsystem {
  public:
@@ -31,6 +47,8 @@ class Subsystem {
   // At the start of every frame, before any Start or Update (input is read here).
   virtual void PreUpdate() {}
   virtual void FixedStep(float /*dt*/) {}
+  // Once the active scene has run its first frame (after its first LateUpdate).
+  virtual void SceneStarted(Scene& /*scene*/) {}
   virtual void Render() {}
   virtual void SceneUnloading(Scene& /*scene*/) {}
 };
@@ -66,6 +84,24 @@ class Runtime {
 
   Subsystem& AddSubsystem(std::unique_ptr<Subsystem> subsystem);
 
+  // The service of type T: the installed backend, else T::MakeHeadless(*this), made now. Never null.
+  template <class T>
+  T& Service() {
+    static_assert(std::is_base_of_v<Subsystem, T>);
+    const int id = detail::ServiceId<T>();
+    if (Subsystem* found = FindService(id)) return static_cast<T&>(*found);
+    return static_cast<T&>(PutService(id, T::MakeHeadless(*this)));
+  }
+  // Makes `backend` the service of type T. It takes the place in the frame order of the one there,
+  // which goes at the end of the frame (at once outside one).
+  template <class T, class Backend>
+  Backend& Install(std::unique_ptr<Backend> backend) {
+    static_assert(std::is_base_of_v<T, Backend>);
+    Backend& installed = *backend;
+    PutService(detail::ServiceId<T>(), std::move(backend));
+    return installed;
+  }
+
   // Application lifetime: quitting tells every live component, then stops the loop.
   void Quit();
   bool IsQuitting() const { return quitting_; }
@@ -76,14 +112,8 @@ class Runtime {
   // What Report's ...Once calls have said while this engine ran.
   LogOnce& Reported() { return reported_; }
 
-  // Scene loading (SceneManager forwards here).
-  void RegisterCodeScene(std::string name, SceneManager::SceneFiller fill);
-  void SetSceneSource(std::unique_ptr<SceneSource> source) { source_ = std::move(source); }
-  bool SceneExists(std::string_view name) const;
-  bool RequestLoad(std::string_view name);
-  std::shared_ptr<AsyncOperation> RequestLoadAsync(std::string_view name);
-  // Builds and starts a scene now, replacing the active one; false keeps the current scene.
-  bool LoadNow(std::string_view name);
+  // Where scenes come from, and the loads asked for (SceneManager forwards here).
+  SceneLoader& Scenes() { return scenes_; }
 
   // Plumbing for GameObject and Component.
   void AddToFrame(Component& c);
@@ -91,11 +121,8 @@ class Runtime {
   void QueueStart(Component& c);
 
  private:
-  struct PendingLoad {
-    std::string name;
-    std::shared_ptr<AsyncOperation> operation;  // null for a plain load
-    std::unique_ptr<Scene> built;
-  };
+  friend class SceneLoader;  // switches to the scenes it builds
+
   struct DelayedDestroy {
     double when = 0.0;
     Ref<GameObject> target;
@@ -109,11 +136,16 @@ class Runtime {
   void SwitchOffForDestroy(GameObject& root);
   void DestroyNow(GameObject& object);
   void SweepFreed();
-  void RunPendingLoads();
-  std::unique_ptr<Scene> Build(std::string_view name);
   void SwitchTo(std::unique_ptr<Scene> scene);
   void UnloadActive();
   void CompactFrameList();
+  Subsystem* FindService(int id) const;
+  Subsystem& PutService(int id, std::unique_ptr<Subsystem> backend);
+  // By index: a service asked for in a pass is made then and joins the same pass.
+  template <class Call>
+  void ForEachSubsystem(Call call) {
+    for (size_t i = 0; i < subsystems_.size(); ++i) call(*subsystems_[i]);
+  }
 
   RuntimeOptions options_;
   Clock clock_;
@@ -131,10 +163,12 @@ class Runtime {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<std::pair<Ref<GameObject>, Component*>> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<std::unique_ptr<Subsystem>> subsystems_;
-  std::map<std::string, SceneManager::SceneFiller, std::less<>> codeScenes_;
-  std::unique_ptr<SceneSource> source_;
-  std::vector<PendingLoad> pendingLoads_;
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;  // in frame order; services among them
+  std::vector<Subsystem*> services_;                    // by service id; null where none is made
+  std::vector<std::unique_ptr<Subsystem>> replaced_;    // services replaced during this frame
+  const Scene* startedScene_ = nullptr;                 // the last scene told SceneStarted
+  bool stepping_ = false;
+  SceneLoader scenes_{*this};
   double fixedAccumulator_ = 0.0;
   bool sweepNeeded_ = false;
   bool quitting_ = false;

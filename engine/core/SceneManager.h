@@ -23,7 +23,7 @@ class AsyncOperation {
   bool Failed() const { return failed_; }
 
  private:
-  friend class Runtime;
+  friend class SceneLoader;
   float progress_ = 0.f;
   bool done_ = false;
   bool allowActivation_ = true;

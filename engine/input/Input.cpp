@@ -5,9 +5,8 @@
 namespace engine {
 
 const InputState& Input::State() {
-  static const InputState idle;
-  const InputSystem* system = InputSystem::Current();
-  return system ? system->State() : idle;
+  static const InputState idle;  // outside a running engine
+  return Runtime::HasCurrent() ? InputSystem::Current().State() : idle;
 }
 
 bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
@@ -29,8 +28,7 @@ int Screen::Width() { return static_cast<int>(Size().x); }
 int Screen::Height() { return static_cast<int>(Size().y); }
 
 Vector2 Screen::Size() {
-  const InputSystem* system = InputSystem::Current();
-  return system ? system->State().ScreenSize() : kDefaultScreenSize;
+  return Runtime::HasCurrent() ? InputSystem::Current().State().ScreenSize() : kDefaultScreenSize;
 }
 
 }  // namespace engine

@@ -4,21 +4,11 @@
 
 namespace engine {
 
-namespace {
-InputSystem* installed = nullptr;
-}
+std::unique_ptr<InputSystem> InputSystem::MakeHeadless(Runtime& /*runtime*/) { return std::make_unique<InputSystem>(); }
 
-InputSystem::~InputSystem() {
-  if (installed == this) installed = nullptr;
-}
+InputSystem& InputSystem::Current() { return Runtime::Current().Service<InputSystem>(); }
 
-InputSystem& InputSystem::Install(Runtime& runtime) {
-  auto& system = static_cast<InputSystem&>(runtime.AddSubsystem(std::make_unique<InputSystem>()));
-  installed = &system;
-  return system;
-}
-
-InputSystem* InputSystem::Current() { return installed; }
+InputSystem& InstallInput(Runtime& runtime) { return runtime.Install<InputSystem>(std::make_unique<InputSystem>()); }
 
 void InputSystem::Pump() {
   const Clock& clock = Runtime::Current().GetClock();

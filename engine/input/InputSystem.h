@@ -1,10 +1,10 @@
 #pragma once
-// Owns the input state of a runtime and the sources that write it. Install one per runtime:
+// Owns the input state of a runtime and the sources that write it, a service of the runtime:
 //
-//   auto& input = InputSystem::Install(runtime);
-//   auto& script = input.AddSource<ScriptedInput>();
+//   auto& script = InstallInput(runtime).AddSource<ScriptedInput>();
 //
 // Each frame starts by pumping every source in the order added, then the on-screen joysticks.
+// The headless backend has no sources: nothing is ever pressed.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,14 +18,12 @@ namespace engine {
 class InputSystem final : public Subsystem {
  public:
   InputSystem() = default;
-  ~InputSystem() override;
   InputSystem(const InputSystem&) = delete;
   InputSystem& operator=(const InputSystem&) = delete;
+  static std::unique_ptr<InputSystem> MakeHeadless(Runtime& runtime);
 
-  // Adds one to `runtime` and makes it the one that Input reads.
-  static InputSystem& Install(Runtime& runtime);
-  // The installed one, or nullptr: Input then reads a state in which nothing is pressed.
-  static InputSystem* Current();
+  // The current runtime's: the one that Input reads.
+  static InputSystem& Current();
 
   template <class T, class... Args>
   T& AddSource(Args&&... args) {
@@ -48,5 +46,8 @@ class InputSystem final : public Subsystem {
   std::vector<std::unique_ptr<InputSource>> sources_;
   int pumpedFrame_ = -1;
 };
+
+// A fresh input service for `runtime`, without sources.
+InputSystem& InstallInput(Runtime& runtime);
 
 }  // namespace engine

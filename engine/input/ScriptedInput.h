@@ -1,7 +1,7 @@
 #pragma once
 // A source that plays input written by code: tests, play scripts and headless runs.
 //
-//   auto& script = InputSystem::Install(runtime).AddSource<ScriptedInput>();
+//   auto& script = InstallInput(runtime).AddSource<ScriptedInput>();
 //   script.PressKey(KeyCode::W);                 // down in the next frame
 //   script.ReleaseKey(KeyCode::W, AtFrame{30});  // up in frame 30
 //   script.Tap({400.f, 300.f});                  // a touch that begins next frame and ends the one after

@@ -76,15 +76,15 @@ void NavMeshAgent::Tell(Told what) {
 }
 
 const NavMesh* NavMeshAgent::CurrentMesh() {
-  NavigationSystem* nav = Runtime::HasCurrent() ? NavigationSystem::Of(Runtime::Current()) : nullptr;
-  const NavMesh* mesh = nav ? nav->ActiveMesh() : nullptr;
+  NavigationSystem& nav = Runtime::Current().Service<NavigationSystem>();
+  const NavMesh* mesh = nav.ActiveMesh();
   if (!mesh) {
     onMesh_ = false;
     Tell(Told::NoMesh);
     return nullptr;
   }
-  if (nav->Generation() != meshGeneration_) {
-    meshGeneration_ = nav->Generation();
+  if (nav.Generation() != meshGeneration_) {
+    meshGeneration_ = nav.Generation();
     ResetPath();
     onMesh_ = false;
   }

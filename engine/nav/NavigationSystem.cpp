@@ -2,10 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,12 +13,6 @@ namespace engine {
 
 namespace {
 
-// Runtimes nest (a test may make one inside another), so each keeps its own service.
-std::vector<std::pair<const Runtime*, NavigationSystem*>>& Installed() {
-  static std::vector<std::pair<const Runtime*, NavigationSystem*>> installed;
-  return installed;
-}
-
 // A scene name is used as a file name only when it cannot reach outside the cache folder.
 bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
@@ -29,34 +21,25 @@ bool IsPlainFileName(const std::string& name) {
 }  // namespace
 
 NavigationSystem::NavigationSystem(Runtime& runtime, NavigationOptions options)
-    : runtime_(runtime), options_(std::move(options)) {
+    : runtime_(runtime), options_(std::move(options)), headless_(false) {
   options_.settings = Validated(options_.settings);
   if (!options_.collect) {
     options_.collect = [skip = options_.skipLayers, settings = options_.settings](Scene& scene) {
       return CollectStaticGeometry(scene, skip, settings);
     };
   }
-  Installed().emplace_back(&runtime_, this);
 }
 
-NavigationSystem::~NavigationSystem() {
-  std::erase_if(Installed(), [this](const auto& entry) { return entry.second == this; });
-}
-
-NavigationSystem* NavigationSystem::Of(const Runtime& runtime) {
-  const auto& installed = Installed();
-  auto it = std::find_if(installed.rbegin(), installed.rend(), [&](const auto& e) { return e.first == &runtime; });
-  return it == installed.rend() ? nullptr : it->second;
+std::unique_ptr<NavigationSystem> NavigationSystem::MakeHeadless(Runtime& runtime) {
+  return std::unique_ptr<NavigationSystem>(new NavigationSystem(runtime));
 }
 
 const NavMesh* NavigationSystem::ActiveMesh() {
-  if (runtime_.IsUnloadingScene()) return nullptr;
+  if (headless_ || runtime_.IsUnloadingScene()) return nullptr;
   Scene& scene = runtime_.ActiveScene();
   if (madeFor_ != &scene) MakeMesh(scene);
   return mesh_ ? &*mesh_ : nullptr;
 }
-
-void NavigationSystem::Render() { ActiveMesh(); }
 
 void NavigationSystem::SceneUnloading(Scene& scene) {
   if (&scene != madeFor_) return;
@@ -103,14 +86,11 @@ void NavigationSystem::MakeMesh(Scene& scene) {
 }
 
 NavigationSystem& InstallNavigation(Runtime& runtime, NavigationOptions options) {
-  auto& system = runtime.AddSubsystem(std::make_unique<NavigationSystem>(runtime, std::move(options)));
-  return static_cast<NavigationSystem&>(system);
+  return runtime.Install<NavigationSystem>(std::make_unique<NavigationSystem>(runtime, std::move(options)));
 }
 
 const NavMesh* Navigation::ActiveMesh() {
-  if (!Runtime::HasCurrent()) return nullptr;
-  NavigationSystem* system = NavigationSystem::Of(Runtime::Current());
-  return system ? system->ActiveMesh() : nullptr;
+  return Runtime::HasCurrent() ? Runtime::Current().Service<NavigationSystem>().ActiveMesh() : nullptr;
 }
 
 std::optional<NavMeshHit> Navigation::SamplePosition(Vector3 point, float maxDistance) {

@@ -8,9 +8,11 @@
 // waking in the scene), else on the scene's first frame, so a monster activated minutes later
 // never waits for a build. It is read from CACHE/NAME.navmesh when that file names the scene's
 // geometry and settings, else built and written there. It is dropped when the scene unloads.
+// The headless backend makes no mesh: every query finds nothing.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Runtime.h"
@@ -36,12 +38,9 @@ enum class NavMeshOrigin { None, Built, Cache };
 class NavigationSystem final : public Subsystem {
  public:
   NavigationSystem(Runtime& runtime, NavigationOptions options);
-  ~NavigationSystem() override;
   NavigationSystem(const NavigationSystem&) = delete;
   NavigationSystem& operator=(const NavigationSystem&) = delete;
-
-  // The one installed in `runtime`, if any.
-  static NavigationSystem* Of(const Runtime& runtime);
+  static std::unique_ptr<NavigationSystem> MakeHeadless(Runtime& runtime);
 
   // The active scene's mesh, made on first ask; null while a scene unloads or when the scene
   // has nothing to walk on.
@@ -50,15 +49,19 @@ class NavigationSystem final : public Subsystem {
   uint64_t Generation() const { return generation_; }
   NavMeshOrigin Origin() const { return origin_; }
 
-  void Render() override;
+  // A scene that nothing asked about yet gets its mesh after its first frame.
+  void SceneStarted(Scene& /*scene*/) override { ActiveMesh(); }
   void SceneUnloading(Scene& scene) override;
 
  private:
+  explicit NavigationSystem(Runtime& runtime) : runtime_(runtime) {}
+
   void MakeMesh(Scene& scene);
   std::optional<std::filesystem::path> CacheFileOf(const Scene& scene) const;
 
   Runtime& runtime_;
   NavigationOptions options_;
+  bool headless_ = true;
   std::optional<NavMesh> mesh_;
   const Scene* madeFor_ = nullptr;  // the scene mesh_ belongs to, even when it has none
   uint64_t generation_ = 0;

@@ -20,7 +20,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Impl().AddCollider(*this);
+  if (detail::WorldImpl* world = PhysicsWorld::Current().Simulation()) world->AddCollider(*this);
 }
 
 void Collider::OnDisable() {

@@ -1,7 +1,5 @@
 #include "engine/physics/Physics.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 #include <string>
 
@@ -57,10 +55,7 @@ bool CheckRadius(const char* what, float radius) {
   return false;
 }
 
-detail::WorldImpl* World() {
-  PhysicsWorld* world = PhysicsWorld::Current();
-  return world ? &world->Impl() : nullptr;
-}
+detail::WorldImpl* World() { return PhysicsWorld::Current().Simulation(); }
 
 }  // namespace
 
@@ -115,11 +110,12 @@ void Physics::SetGravity(Vector3 gravity) {
 }
 
 PhysicsWorld& InstallPhysics(Runtime& runtime) {
-  if (PhysicsWorld* installed = PhysicsWorld::Of(runtime)) {
-    spdlog::warn("physics is already installed; keeping the world there is");
-    return *installed;
+  if (PhysicsWorld& installed = runtime.Service<PhysicsWorld>(); installed.Simulation()) {
+    Report("physics").Warning("physics is already installed; keeping the world there is");
+    return installed;
   }
-  auto& world = static_cast<PhysicsWorld&>(runtime.AddSubsystem(std::make_unique<PhysicsWorld>(runtime)));
+  auto& world = runtime.Install<PhysicsWorld>(std::make_unique<PhysicsWorld>(runtime));
+  detail::WorldImpl& simulation = *world.Simulation();
   // Whatever is already live joins: rigidbodies first, so their colliders attach at once.
   std::vector<Rigidbody*> bodies;
   std::vector<Collider*> colliders;
@@ -130,8 +126,8 @@ PhysicsWorld& InstallPhysics(Runtime& runtime) {
         if (auto* body = dynamic_cast<Rigidbody*>(component.get())) bodies.push_back(body);
         if (auto* collider = dynamic_cast<Collider*>(component.get())) colliders.push_back(collider);
       }
-  for (Rigidbody* body : bodies) world.Impl().AddRigidbody(*body);
-  for (Collider* collider : colliders) world.Impl().AddCollider(*collider);
+  for (Rigidbody* body : bodies) simulation.AddRigidbody(*body);
+  for (Collider* collider : colliders) simulation.AddCollider(*collider);
   return world;
 }
 

@@ -65,8 +65,9 @@ class Physics {
   static void SetGravity(Vector3 gravity);
 };
 
-// Adds the physics world to a runtime; call once at start-up (tests: in the fixture). Colliders
-// and rigidbodies already live join it. Installing twice returns the world already there.
+// Puts a Bullet world in the place of the runtime's headless physics; call once at start-up
+// (tests: in the fixture). Colliders and rigidbodies already live join it. Installing twice
+// returns the world already there.
 PhysicsWorld& InstallPhysics(Runtime& runtime);
 
 // The physics components and their scene-file fields. Calling it again changes nothing.

@@ -2,6 +2,9 @@
 // The physics service of one runtime: a Bullet world behind a pimpl. Each fixed step it takes
 // the colliders' poses from their transforms, steps the simulation, writes dynamic bodies back
 // to their transforms, then sends trigger and collision calls.
+//
+// Its headless backend has no world: colliders do nothing and casts hit nothing, until
+// InstallPhysics puts a world in its place.
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -14,21 +17,23 @@ class WorldImpl;
 
 class PhysicsWorld final : public Subsystem {
  public:
+  // A Bullet world.
   explicit PhysicsWorld(Runtime& runtime);
   ~PhysicsWorld() override;
+  static std::unique_ptr<PhysicsWorld> MakeHeadless(Runtime& runtime);
 
-  // The world installed on `runtime`, if any.
-  static PhysicsWorld* Of(const Runtime& runtime);
-  // The current runtime's world; nullptr, logged once, when physics was never installed.
-  static PhysicsWorld* Current();
+  // The current runtime's.
+  static PhysicsWorld& Current();
 
   void FixedStep(float dt) override;
   void SceneUnloading(Scene& scene) override;
 
-  detail::WorldImpl& Impl() { return *impl_; }
+  // The simulation; none on the headless backend.
+  detail::WorldImpl* Simulation() { return impl_.get(); }
 
  private:
-  const Runtime* runtime_ = nullptr;
+  PhysicsWorld() = default;
+
   std::unique_ptr<detail::WorldImpl> impl_;
 };
 

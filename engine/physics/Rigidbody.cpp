@@ -10,7 +10,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Impl().AddRigidbody(*this);
+  if (detail::WorldImpl* world = PhysicsWorld::Current().Simulation()) world->AddRigidbody(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -98,8 +98,6 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 
 void Camera::OnEnable() { Renderer::Current().Add(*this); }
 
-void Camera::OnDisable() {
-  if (Renderer* renderer = Renderer::Find()) renderer->Remove(*this);
-}
+void Camera::OnDisable() { Renderer::Current().Remove(*this); }
 
 }  // namespace engine

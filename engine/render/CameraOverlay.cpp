@@ -6,8 +6,6 @@ namespace engine {
 
 void CameraOverlay::OnEnable() { Renderer::Current().Add(*this); }
 
-void CameraOverlay::OnDisable() {
-  if (Renderer* renderer = Renderer::Find()) renderer->Remove(*this);
-}
+void CameraOverlay::OnDisable() { Renderer::Current().Remove(*this); }
 
 }  // namespace engine

@@ -6,8 +6,6 @@ namespace engine {
 
 void Light::OnEnable() { Renderer::Current().Add(*this); }
 
-void Light::OnDisable() {
-  if (Renderer* renderer = Renderer::Find()) renderer->Remove(*this);
-}
+void Light::OnDisable() { Renderer::Current().Remove(*this); }
 
 }  // namespace engine

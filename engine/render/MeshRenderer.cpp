@@ -71,8 +71,6 @@ std::vector<std::shared_ptr<const Material>> MeshRenderer::DrawnMaterials() cons
 
 void MeshRenderer::OnEnable() { Renderer::Current().Add(*this); }
 
-void MeshRenderer::OnDisable() {
-  if (Renderer* renderer = Renderer::Find()) renderer->Remove(*this);
-}
+void MeshRenderer::OnDisable() { Renderer::Current().Remove(*this); }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,16 +12,6 @@
 namespace engine {
 
 namespace {
-
-struct Served {
-  Runtime* runtime = nullptr;
-  Renderer* renderer = nullptr;
-};
-
-std::vector<Served>& ServedEngines() {
-  static std::vector<Served> served;
-  return served;
-}
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T& item) {
@@ -65,32 +53,13 @@ const CameraRecord* RenderFrame::Find(std::string_view cameraObjectName) const {
   return nullptr;
 }
 
-Renderer::Renderer() : runtime_(&Runtime::Current()) {
-  for (const Served& s : ServedEngines()) {
-    if (s.runtime == runtime_) {
-      spdlog::error("the running engine already has a renderer; the new one draws nothing");
-      runtime_ = nullptr;
-      return;
-    }
-  }
-  ServedEngines().push_back({runtime_, this});
-}
+Renderer::Renderer() = default;
 
-Renderer::~Renderer() {
-  std::erase_if(ServedEngines(), [this](const Served& s) { return s.renderer == this; });
-}
+Renderer::~Renderer() = default;
 
-Renderer* Renderer::Find() {
-  if (!Runtime::HasCurrent()) return nullptr;
-  for (const Served& s : ServedEngines())
-    if (s.runtime == &Runtime::Current()) return s.renderer;
-  return nullptr;
-}
+Renderer& Renderer::Current() { return Runtime::Current().Service<Renderer>(); }
 
-Renderer& Renderer::Current() {
-  if (Renderer* found = Find()) return *found;
-  return static_cast<Renderer&>(Runtime::Current().AddSubsystem(std::make_unique<NullRenderer>()));
-}
+std::unique_ptr<Renderer> Renderer::MakeHeadless(Runtime& /*runtime*/) { return std::make_unique<NullRenderer>(); }
 
 RenderSettings& RenderSettings::Current() { return Renderer::Current().Settings(); }
 LightmapSettings& LightmapSettings::Current() { return Renderer::Current().Lightmaps(); }
@@ -114,7 +83,6 @@ void Renderer::RequestCapture(const Object& requester, std::function<void(Textur
 }
 
 void Renderer::Render() {
-  if (!runtime_) return;
   const RenderFrame frame = BuildFrame();
   Draw(frame);
   DeliverCaptures(frame);

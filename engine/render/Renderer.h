@@ -4,10 +4,11 @@
 // each frame (after LateUpdate) works out a RenderFrame for its backend to draw. Backends are
 // NullRenderer (headless; records what it would draw) and, for a window, OpenGL.
 //
-// One renderer serves each running engine. Renderer::Current() adds a NullRenderer the first
-// time it is needed when start-up added no other, so every call works headless.
+// It is a service of the runtime: the window installs its renderer; otherwise the headless
+// NullRenderer is made the first time one is needed, so every call works headless.
 #include <climits>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,10 +35,9 @@ class Renderer : public Subsystem {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The running engine's renderer; made (a NullRenderer) on first use when there is none.
+  // The running engine's.
   static Renderer& Current();
-  // Without making one.
-  static Renderer* Find();
+  static std::unique_ptr<Renderer> MakeHeadless(Runtime& runtime);
 
   void Render() final;
 
@@ -89,7 +89,6 @@ class Renderer : public Subsystem {
   CameraRecord Describe(Camera& camera);
   void DeliverCaptures(const RenderFrame& frame);
 
-  Runtime* runtime_ = nullptr;
   int screenWidth_ = 1920;
   int screenHeight_ = 1080;
   std::vector<Camera*> cameras_;

@@ -26,8 +26,6 @@ constexpr int kOverlaySortingOrder = 1000;  // above every canvas of the game
 constexpr std::array<std::string_view, 4> kOutcomeNames = {"watched", "skipped", "none", "fail"};
 constexpr std::array<std::string_view, 3> kFormatNames = {"Banner", "Interstitial", "Rewarded"};
 
-AdsService* installed = nullptr;
-
 size_t Index(AdFormat format) { return static_cast<size_t>(format); }
 
 template <class... Args>
@@ -57,9 +55,9 @@ std::string_view AdFormatName(AdFormat format) { return kFormatNames[Index(forma
 
 AdsService::AdsService(AdsOptions options) : options_(std::move(options)) {}
 
-AdsService::~AdsService() {
-  if (installed == this) installed = nullptr;
-}
+AdsService::~AdsService() = default;
+
+std::unique_ptr<AdsService> AdsService::MakeHeadless(Runtime& /*runtime*/) { return std::make_unique<AdsService>(); }
 
 void AdsService::Note(std::string call) {
   EventLog::Write("ads", {{"call", call}});
@@ -200,17 +198,10 @@ void AdsService::TakeDownOverlay() {
   countdown_ = nullptr;
 }
 
-AdsService& Advertising::Service() {
-  if (installed) return *installed;
-  // Until one is installed (tests without an app): a stand-in in which every call is valid.
-  static AdsService standIn;
-  return standIn;
-}
+AdsService& Advertising::Service() { return Runtime::Current().Service<AdsService>(); }
 
 AdsService& InstallAds(Runtime& runtime, AdsOptions options) {
-  auto& service = static_cast<AdsService&>(runtime.AddSubsystem(std::make_unique<AdsService>(std::move(options))));
-  installed = &service;
-  return service;
+  return runtime.Install<AdsService>(std::make_unique<AdsService>(std::move(options)));
 }
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 //   if (engine::Advertising::Service().IsLoaded(engine::AdFormat::Rewarded))
 //     engine::Advertising::Service().Show(engine::AdFormat::Rewarded);
 //
-// The app installs one per Runtime; without one the facade hands out a headless stand-in, so
-// every call is always valid. The service records what it was told, for tests.
+// The app installs one per Runtime with its settings; until then the runtime's has the default
+// ones, so every call is always valid. The service records what it was told, for tests.
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +81,7 @@ class AdsService final : public Subsystem {
 
   explicit AdsService(AdsOptions options = {});
   ~AdsService() override;
+  static std::unique_ptr<AdsService> MakeHeadless(Runtime& runtime);
 
   void SetTesting(bool testing);
   // Loads one of each format; the listener hears "initialized" and then "loaded" (or
@@ -134,13 +135,13 @@ class AdsService final : public Subsystem {
   Ref<Text> countdown_;
 };
 
-// Static view of the installed service.
+// Static view of the current runtime's service.
 class Advertising {
  public:
   static AdsService& Service();
 };
 
-// Installs the service into `runtime` and makes it the one the facade hands out.
+// Installs the service with these settings into `runtime`.
 AdsService& InstallAds(Runtime& runtime, AdsOptions options = {});
 
 }  // namespace engine

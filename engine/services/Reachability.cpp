@@ -2,11 +2,16 @@
 
 namespace engine {
 
-namespace {
-bool online = true;
-}  // namespace
+std::unique_ptr<Reachability> Reachability::MakeHeadless(Runtime& /*runtime*/) {
+  return std::make_unique<Reachability>(true);
+}
 
-bool Reachability::IsOnline() { return online; }
-void Reachability::SetOnline(bool value) { online = value; }
+bool Reachability::IsOnline() { return Runtime::Current().Service<Reachability>().online_; }
+
+void Reachability::SetOnline(bool online) { Runtime::Current().Service<Reachability>().online_ = online; }
+
+Reachability& InstallReachability(Runtime& runtime, bool online) {
+  return runtime.Install<Reachability>(std::make_unique<Reachability>(online));
+}
 
 }  // namespace engine

@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-EventSystem* installed = nullptr;
-
 PointerHandler* HandlerOf(Component& component, uint8_t kind) {
   auto* handler = dynamic_cast<PointerHandler*>(&component);
   return handler && component.IsActiveAndEnabled() && (handler->HandledPointerEvents() & kind) ? handler : nullptr;
@@ -75,26 +73,21 @@ void Send(const Ref<GameObject>& target, uint8_t kind, const PointerEvent& event
 
 }  // namespace
 
-EventSystem::~EventSystem() {
-  if (installed == this) installed = nullptr;
-}
+std::unique_ptr<EventSystem> EventSystem::MakeHeadless(Runtime& /*runtime*/) { return std::make_unique<EventSystem>(); }
 
-EventSystem& EventSystem::Install(Runtime& runtime) {
-  auto& system = static_cast<EventSystem&>(runtime.AddSubsystem(std::make_unique<EventSystem>()));
-  installed = &system;
-  return system;
-}
+EventSystem& EventSystem::Current() { return Runtime::Current().Service<EventSystem>(); }
 
-EventSystem* EventSystem::Current() { return installed; }
+EventSystem& InstallEventSystem(Runtime& runtime) {
+  return runtime.Install<EventSystem>(std::make_unique<EventSystem>());
+}
 
 bool EventSystem::IsPointerOverUi(Vector2 screenPoint) { return RaycastUi(screenPoint, Screen::Size()) != nullptr; }
 
 void EventSystem::PreUpdate() {
-  InputSystem* input = InputSystem::Current();
-  if (!input) return;
-  input->Pump();
-  ProcessTouches(input->State());
-  ProcessMouse(input->State());
+  InputSystem& input = InputSystem::Current();
+  input.Pump();
+  ProcessTouches(input.State());
+  ProcessMouse(input.State());
 }
 
 void EventSystem::ProcessTouches(const InputState& state) {

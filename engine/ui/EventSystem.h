@@ -1,13 +1,14 @@
 #pragma once
 // Turns the frame's mouse and touches into pointer events on interface elements (see
 // PointerEvents.h): each pointer goes down on the top-most element under it (UiRaycast.h),
-// drags, and comes up, clicking when it comes up over the element it went down on. Install
-// one per runtime, after or before the InputSystem:
+// drags, and comes up, clicking when it comes up over the element it went down on. A service of
+// the runtime, after or before the InputSystem:
 //
-//   EventSystem::Install(runtime);
+//   InstallEventSystem(runtime);
 //
 // It runs in PreUpdate, so handlers run before any Update of the frame.
 #include <map>
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -25,13 +26,12 @@ class EventSystem final : public Subsystem {
   static constexpr float kDragThreshold = 10.f;
 
   EventSystem() = default;
-  ~EventSystem() override;
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
+  static std::unique_ptr<EventSystem> MakeHeadless(Runtime& runtime);
 
-  static EventSystem& Install(Runtime& runtime);
-  // The installed one, or nullptr.
-  static EventSystem* Current();
+  // The current runtime's.
+  static EventSystem& Current();
 
   void PreUpdate() override;
 
@@ -65,5 +65,8 @@ class EventSystem final : public Subsystem {
   Ref<GameObject> hovered_;
   Vector2 lastMouse_;  // hover follows the mouse only once it has moved
 };
+
+// A fresh event system for `runtime`.
+EventSystem& InstallEventSystem(Runtime& runtime);
 
 }  // namespace engine

@@ -22,7 +22,8 @@ size_t NextWordEnd(std::string_view text, size_t from, size_t end) {
   return i;
 }
 
-std::unique_ptr<TextMeasurer>& Installed() {
+// Set with the fonts (UiAssets), which are read once a process like the other asset stores.
+std::unique_ptr<TextMeasurer>& Measurer() {
   static std::unique_ptr<TextMeasurer> measurer = std::make_unique<FixedWidthMeasurer>();
   return measurer;
 }
@@ -82,10 +83,10 @@ float FixedWidthMeasurer::LineHeight(std::string_view /*font*/, int fontSize) co
 }
 
 void SetTextMeasurer(std::unique_ptr<TextMeasurer> measurer) {
-  Installed() = measurer ? std::move(measurer) : std::make_unique<FixedWidthMeasurer>();
+  Measurer() = measurer ? std::move(measurer) : std::make_unique<FixedWidthMeasurer>();
 }
 
-const TextMeasurer& GetTextMeasurer() { return *Installed(); }
+const TextMeasurer& GetTextMeasurer() { return *Measurer(); }
 
 std::vector<TextLine> LayOutLines(std::string_view text, TextStyle style, std::optional<float> maxWidth,
                                   const TextMeasurer& measurer) {

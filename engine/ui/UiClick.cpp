@@ -63,9 +63,7 @@ UiClickResult UiClick(GameObject& target, Vector2 point) {
   if (!rect) return Fail(UiClickOutcome::NoRectangle, fmt::format("'{}' has no RectTransform", path));
 
   const Vector2 at = PointOf(*rect, point);
-  EventSystem* installed = EventSystem::Current();
-  EventSystem spare;  // the same route when no event system is installed
-  EventSystem& events = installed ? *installed : spare;
+  EventSystem& events = EventSystem::Current();
   const Ref<GameObject> hit = RaycastUi(at, Screen::Size());
   events.PointerDown(kScriptPointer, at);
   GameObject* pressed = events.PressedObject(kScriptPointer);

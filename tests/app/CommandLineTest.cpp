@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -73,6 +75,21 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
     EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
+}
+
+// --help and the parser read one table: every flag the help lists is one the parser knows.
+TEST(CommandLineTest, EveryFlagTheHelpListsIsParsed) {
+  std::istringstream help(UsageText());
+  int listed = 0;
+  for (std::string line; std::getline(help, line);) {
+    if (!line.starts_with("  --")) continue;
+    const std::string flag = line.substr(2, line.find(' ', 2) - 2);
+    ++listed;
+    std::string error;
+    Parse({flag, "1"}, &error);
+    EXPECT_NE(error, "unknown argument '" + flag + "'");
+  }
+  EXPECT_GT(listed, 0) << "no flag found in the help";
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ class PlayRunnerTest : public common_test::CommonTest {
     engine::LayerMask::Define(kInteractableLayer, "Interactable");
     engine::InstallPhysics(Rt());
     engine::InstallNavigation(Rt());
-    script_ = &engine::InputSystem::Install(Rt()).AddSource<engine::ScriptedInput>();
-    engine::EventSystem::Install(Rt());
+    script_ = &engine::InstallInput(Rt()).AddSource<engine::ScriptedInput>();
+    engine::InstallEventSystem(Rt());
   }
 
   void SetUp() override {
@@ -80,7 +80,7 @@ class PlayRunnerTest : public common_test::CommonTest {
     Box("FarProp", {8, 1, 2.5f}, {0.4f, 0.4f, 0.4f}, kInteractableLayer).AddComponent<world_test::CountingProp>();
     Box("Behind", {2, 1, -2.5f}, {0.4f, 0.4f, 0.4f}, kInteractableLayer).AddComponent<world_test::CountingProp>();
     Button();
-    Rt().RegisterCodeScene("Next", [](engine::Scene&) {});
+    Rt().Scenes().RegisterCodeScene("Next", [](engine::Scene&) {});
   }
 
   // The west room (x 0 to 5) and the east room (x 5 to 10) with a 2 m doorway between them at

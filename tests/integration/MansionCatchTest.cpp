@@ -24,7 +24,7 @@ class MansionCatchTest : public engine::testing::EngineTest {
   ~MansionCatchTest() override { ResetGameState(); }
 
   void Load() {
-    ASSERT_TRUE(Rt().LoadNow("Mansion"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Mansion"));
     Frames(1);
   }
   // The draws of the player's camera in the last frame.

@@ -28,7 +28,7 @@ class MansionHudTest : public engine::testing::EngineTest {
 
   // With the session as the test set it; again for a second case of the same test.
   void Load() {
-    ASSERT_TRUE(Rt().LoadNow("Mansion"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Mansion"));
     Frames(1);
   }
   static engine::GameObject* Object(const char* path) { return engine::GameObject::Find(path); }

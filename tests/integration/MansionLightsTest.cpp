@@ -23,7 +23,7 @@ class MansionLightsTest : public engine::testing::EngineTest {
  protected:
   MansionLightsTest() {
     InstallGame(Rt(), {});
-    EXPECT_TRUE(Rt().LoadNow("Mansion"));
+    EXPECT_TRUE(Rt().Scenes().LoadNow("Mansion"));
     Frames(1);
   }
 

@@ -44,7 +44,7 @@ class MapsTest : public engine::testing::EngineTest, public ::testing::WithParam
   MapsTest() { InstallGame(Rt(), {.navigationCache = GeneratedContentFolder() / "scenes"}); }
 
   void Load() {
-    ASSERT_TRUE(Rt().LoadNow(GetParam()));
+    ASSERT_TRUE(Rt().Scenes().LoadNow(GetParam()));
     Frames(1);
   }
 

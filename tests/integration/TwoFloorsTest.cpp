@@ -70,7 +70,7 @@ class TwoFloorsTest : public testing::EngineTest {
                  {.contentFolder = std::getenv("HORROR_CONTENT_DIR"),
                   .generatedFolders = {HORROR_GENERATED_CONTENT}});
     SceneManager::RegisterCodeScene("TwoFloors", TwoFloors);
-    Rt().LoadNow("TwoFloors");
+    Rt().Scenes().LoadNow("TwoFloors");
     Frames(1);
     agent_ = GameObject::Find("Agent")->GetComponent<NavMeshAgent>();
     log_ = agent_->GetGameObject().GetComponent<TriggerLog>();

@@ -121,6 +121,19 @@ TEST_F(ScreenshotTest, AScriptThatQuitsEndsWithThePictureOfItsLastFrame) {
   EXPECT_GT(PixelsBrighterThan(*picture, kObjectiveLabel, 0.5f), 200) << "the objective label is on it";
 }
 
+// The picture asked for is part of the run: when it cannot be written, a passing script does not
+// make the run pass.
+TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRunEvenWhenItsScriptPasses) {
+  const fs::path script = folder_ / "quit.play";
+  std::ofstream(script) << "wait 0.2\nquit\n";
+  EXPECT_EQ(window_test::RunInWindow("--scene Mansion --play '" + script.string() + "' --screenshot '" +
+                                         (folder_ / "no_such_folder" / "shot.png").string() + "' --data-dir '" +
+                                         (folder_ / "data").string() + "'",
+                                     folder_ / "run.log"),
+            2)
+      << "see " << (folder_ / "run.log");
+}
+
 TEST_F(ScreenshotTest, ABagUnderALampIsSeenFromFiveMetresAtTheDefaultBrightness) {
   // A room built like the maps: their lamp, materials and night; the bag lies 5 m away.
   auto picture = ScriptShot("LampRoom", "look-at tag:MoneyBag\nwait 1\nquit\n");

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove(file, error);
   engine::Runtime runtime({.fixedDeltaTime = 0.02f});
   InstallGame(runtime, {.navigationCache = folder});
-  if (!runtime.LoadNow(scene)) {
+  if (!runtime.Scenes().LoadNow(scene)) {
     std::fprintf(stderr, "navbake: the scene '%s' does not load\n", scene.c_str());
     return 1;
   }

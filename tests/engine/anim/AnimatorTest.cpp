@@ -380,7 +380,7 @@ TEST_F(AnimatorTest, SceneFileAuthorsAnimatorsAndAnimations) {
   }();
   AnimationAssets::SetContentFolder(kFixtures);
   SceneManager::SetSource(std::make_unique<SceneFile>(kFixtures));
-  ASSERT_TRUE(Rt().LoadNow("AnimatedDoor"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("AnimatedDoor"));
   GameObject* door = GameObject::Find("Door");
   ASSERT_NE(door, nullptr);
   auto* animator = door->GetComponent<Animator>();

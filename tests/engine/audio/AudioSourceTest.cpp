@@ -294,7 +294,7 @@ TEST_F(AudioSourceSceneTest, ReadsItsFieldsFromAScene) {
       "maxDistance": 8, "rolloff": "Linear"}}]},
     {"name": "Broken", "components": [{"type": "AudioSource", "fields": {"clip": "audio/missing.ogg"}}]},
     {"name": "Ears", "components": [{"type": "AudioListener"}]}]})");
-  ASSERT_TRUE(Rt().LoadNow("Hall"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Hall"));
   Frames(1);
 
   VoiceReport voice = Only();
@@ -310,12 +310,12 @@ TEST_F(AudioSourceSceneTest, ReadsItsFieldsFromAScene) {
   EXPECT_TRUE(ObjectToJson(*GameObject::Find("Broken"))["components"][0]["fields"]["clip"].is_null());
 }
 
-// Game code runs the same in tests that install no audio: the facades reach a silent stand-in.
-class AudioStandInTest : public EngineTest {};
+// Game code runs the same in tests that install no audio: the facades reach the runtime's
+// silent headless service, and a runtime inside another has its own.
+class AudioHeadlessTest : public EngineTest {};
 
-TEST_F(AudioStandInTest, EveryCallIsValidWithoutAnInstalledService) {
-  ASSERT_FALSE(Audio::IsInstalled());
-  AudioService& standIn = Audio::Service();
+TEST_F(AudioHeadlessTest, EveryCallIsValidWithoutAnInstalledService) {
+  AudioService& headless = Audio::Service();
   ASSERT_NE(Audio::Headless(), nullptr);
   auto& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
   source.clip = MakeClip("beep", 0.5f);
@@ -330,12 +330,11 @@ TEST_F(AudioStandInTest, EveryCallIsValidWithoutAnInstalledService) {
 
   {
     Runtime inner;
+    EXPECT_NE(&Audio::Service(), &headless);
     AudioService& installed = InstallAudio(inner, AudioMode::Headless, {.groupsFile = {}});
-    EXPECT_TRUE(Audio::IsInstalled());
     EXPECT_EQ(&Audio::Service(), &installed);
   }
-  EXPECT_FALSE(Audio::IsInstalled());
-  EXPECT_EQ(&Audio::Service(), &standIn);
+  EXPECT_EQ(&Audio::Service(), &headless);
 }
 
 }  // namespace

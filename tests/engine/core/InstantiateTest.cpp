@@ -132,7 +132,7 @@ TEST_F(InstantiateTest, BrokenOrMissingPrefabGivesAnEmptyInactiveObject) {
 
 TEST_F(InstantiateTest, PrefabNamedInASceneFileSpawnsWhenItsOwnerStarts) {
   SceneManager::SetSource(std::make_unique<SceneFile>(kFixtures));
-  ASSERT_TRUE(Rt().LoadNow("Spawn"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Spawn"));
   Frames(1);
   Spawner* spawner = FindObjectOfType<Spawner>();
   ASSERT_TRUE(spawner && spawner->spawned);
@@ -172,7 +172,7 @@ class LiveCopyTest : public InstantiateTest {
       door.target = &exit;
       door.lamp = &lamp;
     });
-    ASSERT_TRUE(Rt().LoadNow("Vault"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Vault"));
     Frames(1);
     chest_ = GameObject::Find("Chest");
     Calls().clear();

@@ -56,7 +56,7 @@ TEST_F(LifecycleTest, SceneLoadAwakensEverythingBeforeAnyStart) {
     c.AddComponent<Probe>();
     c.SetActive(false);
   });
-  ASSERT_TRUE(Rt().LoadNow("Two"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Two"));
   // Disabled components still wake; inactive objects do nothing at all.
   EXPECT_EQ(Take(), (Calls{"A.Awake", "A.OnEnable", "B.Awake"}));
   Frames(1);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LifecycleTest, ActiveDisabledAttachedBeforeRunningScene) {
   // Attached while the scene is being built, so nothing runs before the flag is set.
   SceneManager::RegisterCodeScene("S", [](Scene& s) { s.CreateObject("X").AddComponent<Probe>().SetEnabled(false); });
-  Rt().LoadNow("S");
+  Rt().Scenes().LoadNow("S");
   EXPECT_EQ(Take(), (Calls{"X.Awake"}));
   Frames(1);
   EXPECT_EQ(Take(), Calls{});
@@ -253,9 +253,9 @@ TEST_F(LifecycleTest, LeavingASceneDisablesEverythingBeforeDestroyingAnything) {
     s.CreateObject("B").AddComponent<Probe>();
   });
   SceneManager::RegisterCodeScene("Next", [](Scene&) {});
-  Rt().LoadNow("S");
+  Rt().Scenes().LoadNow("S");
   Take();
-  Rt().LoadNow("Next");
+  Rt().Scenes().LoadNow("Next");
   // B's OnDisable can still read A, as a level saving a menu setting when it closes does.
   EXPECT_EQ(Take(), (Calls{"A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"}));
 }
@@ -270,7 +270,7 @@ TEST_F(LifecycleTest, AwakeFindsObjectsLaterInTheFile) {
     finder = &s.CreateObject("First").AddComponent<Finder>();
     s.CreateObject("Later");
   });
-  Rt().LoadNow("S");
+  Rt().Scenes().LoadNow("S");
   ASSERT_NE(finder, nullptr);
   EXPECT_NE(finder->found, nullptr);
 }

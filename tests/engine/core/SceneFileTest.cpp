@@ -142,7 +142,7 @@ TEST_F(SceneFileTest, LoadedSceneWakesInFileOrderWithEveryReferenceBound) {
      "children": [{"name": "Second", "components": [{"type": "Probe", "fields": {"note": "second"}}]}]},
     {"name": "Third", "components": [{"type": "Probe", "fields": {"note": "third", "partner": "First"}}]}]})");
   SceneManager::SetSource(std::make_unique<SceneFile>(scratch.Path()));
-  ASSERT_TRUE(Rt().LoadNow("Hall"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Hall"));
   Frames(1);
   EXPECT_THAT(Calls(), ElementsAre("First.Awake note=first partner=third", "First.OnEnable",
                                    "Second.Awake note=second partner=-", "Second.OnEnable",
@@ -205,7 +205,7 @@ TEST_F(SceneFileTest, RefusesBrokenFilesAndKeepsThePreviousScene) {
   };
 
   SceneManager::RegisterCodeScene("Calm", [](Scene& s) { s.CreateObject("Clock").AddComponent<Probe>().note = "clock"; });
-  ASSERT_TRUE(Rt().LoadNow("Calm"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Calm"));
   Frames(1);
   ScratchFolder scratch;
   SceneManager::SetSource(std::make_unique<SceneFile>(scratch.Path()));

@@ -35,14 +35,14 @@ class SceneSwitchTest : public testing::EngineTest {
 };
 
 TEST_F(SceneSwitchTest, UnknownSceneIsRefusedAndNothingChanges) {
-  ASSERT_TRUE(Rt().LoadNow("A"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("A"));
   EXPECT_FALSE(SceneManager::LoadScene("NoSuchScene"));
   Frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
 }
 
 TEST_F(SceneSwitchTest, LoadHappensAtEndOfFrameAndDestroysTheOldScene) {
-  ASSERT_TRUE(Rt().LoadNow("A"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("A"));
   Ref<GameObject> inA(GameObject::Find("InA"));
   ASSERT_TRUE(SceneManager::LoadScene("B"));
   EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
@@ -54,27 +54,27 @@ TEST_F(SceneSwitchTest, LoadHappensAtEndOfFrameAndDestroysTheOldScene) {
 }
 
 TEST_F(SceneSwitchTest, KeptObjectsSurviveLoads) {
-  ASSERT_TRUE(Rt().LoadNow("A"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("A"));
   GameObject& keeper = GameObject::Create("Keeper");
   GameObject& child = GameObject::Create("Child");
   child.GetTransform().SetParent(&keeper.GetTransform());
   Rt().DontDestroyOnLoad(child);  // keeps the whole root
   Ref<GameObject> keeperRef(keeper), childRef(child);
-  Rt().LoadNow("B");
-  Rt().LoadNow("A");
+  Rt().Scenes().LoadNow("B");
+  Rt().Scenes().LoadNow("A");
   EXPECT_TRUE(keeperRef);
   EXPECT_TRUE(childRef);
   EXPECT_EQ(GameObject::Find("Keeper/Child"), &child);
 }
 
 TEST_F(SceneSwitchTest, ChildParentedUnderAKeptObjectMovesWithIt) {
-  ASSERT_TRUE(Rt().LoadNow("A"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("A"));
   GameObject& keeper = GameObject::Create("Keeper");
   Rt().DontDestroyOnLoad(keeper);
   GameObject& inA = *GameObject::Find("InA");
   inA.GetTransform().SetParent(&keeper.GetTransform());
   Ref<GameObject> ref(inA);
-  Rt().LoadNow("B");
+  Rt().Scenes().LoadNow("B");
   EXPECT_TRUE(ref);
   EXPECT_EQ(GameObject::Find("Keeper/InA"), &inA);
   EXPECT_EQ(destroyedCount, 0);
@@ -94,7 +94,7 @@ TEST_F(SceneSwitchTest, ReferencesEmptyAsSoonAsTheirTargetIsDestroyed) {
     GameObject& first = s.CreateObject("First");
     s.CreateObject("Second").AddComponent<Watcher>().other = &first;
   });
-  ASSERT_TRUE(Rt().LoadNow("Pair"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Pair"));
   Watcher* watcher = GameObject::Find("Second")->GetComponent<Watcher>();
   struct Report : Component {
     Watcher* w = nullptr;
@@ -104,13 +104,13 @@ TEST_F(SceneSwitchTest, ReferencesEmptyAsSoonAsTheirTargetIsDestroyed) {
   auto& report = GameObject::Find("Second")->AddComponent<Report>();
   report.w = watcher;
   report.out = &seenGone;
-  Rt().LoadNow("B");
+  Rt().Scenes().LoadNow("B");
   EXPECT_TRUE(seenGone);
 }
 
 TEST_F(SceneSwitchTest, BrokenSceneKeepsThePreviousSceneRunning) {
-  ASSERT_TRUE(Rt().LoadNow("A"));
-  EXPECT_FALSE(Rt().LoadNow("Broken"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("A"));
+  EXPECT_FALSE(Rt().Scenes().LoadNow("Broken"));
   ASSERT_TRUE(SceneManager::LoadScene("Broken"));
   Frames(2);
   EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
@@ -123,7 +123,7 @@ TEST_F(SceneSwitchTest, BrokenSceneKeepsThePreviousSceneRunning) {
 }
 
 TEST_F(SceneSwitchTest, TimeSinceLevelLoadRestartsWithEachScene) {
-  ASSERT_TRUE(Rt().LoadNow("A"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("A"));
   Seconds(1.0);
   EXPECT_NEAR(Time::TimeSinceLevelLoad(), 1.0, 1e-4);
   SceneManager::LoadScene("B");

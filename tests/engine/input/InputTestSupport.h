@@ -8,7 +8,7 @@ namespace engine::testing {
 
 class InputTest : public EngineTest {
  protected:
-  InputTest() : input_(InputSystem::Install(Rt())), script_(input_.AddSource<ScriptedInput>()) {}
+  InputTest() : input_(InstallInput(Rt())), script_(input_.AddSource<ScriptedInput>()) {}
 
   InputState& State() { return input_.State(); }
   ScriptedInput& Script() { return script_; }

@@ -177,8 +177,8 @@ class NavCacheServiceTest : public EngineTest {
     options.cacheFolder = folder_.Path();
     options.collect = [this](Scene&) { return geometry_; };
     NavigationSystem& nav = InstallNavigation(runtime, std::move(options));
-    runtime.RegisterCodeScene("House", [](Scene&) {});
-    EXPECT_TRUE(runtime.LoadNow("House"));
+    runtime.Scenes().RegisterCodeScene("House", [](Scene&) {});
+    EXPECT_TRUE(runtime.Scenes().LoadNow("House"));
     return nav;
   }
   // A fresh engine loads the scene again and reports where its mesh came from.
@@ -230,8 +230,8 @@ TEST_F(NavCacheServiceTest, ScenesWithoutAUsableNameAreNeverCached) {
   NavigationSystem& nav = InstallNavigation(Rt(), std::move(options));
   for (const char* name : {"", "../Escape", "a/b"}) {
     SCOPED_TRACE(name);
-    Rt().RegisterCodeScene(name, [](Scene&) {});
-    ASSERT_TRUE(Rt().LoadNow(name));
+    Rt().Scenes().RegisterCodeScene(name, [](Scene&) {});
+    ASSERT_TRUE(Rt().Scenes().LoadNow(name));
     ASSERT_TRUE(nav.ActiveMesh());
     EXPECT_EQ(nav.Origin(), NavMeshOrigin::Built);
   }

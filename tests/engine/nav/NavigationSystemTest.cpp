@@ -45,7 +45,7 @@ class NavigationSystemTest : public EngineTest {
       return TwoFloorHouse();
     };
     nav_ = &InstallNavigation(Rt(), std::move(options));
-    for (const char* name : {"House", "Yard", "Empty"}) Rt().RegisterCodeScene(name, [](Scene&) {});
+    for (const char* name : {"House", "Yard", "Empty"}) Rt().Scenes().RegisterCodeScene(name, [](Scene&) {});
   }
 
   NavigationSystem* nav_ = nullptr;
@@ -54,7 +54,7 @@ class NavigationSystemTest : public EngineTest {
 };
 
 TEST_F(NavigationSystemTest, MakesTheMeshOnTheScenesFirstFrameWithNoOneAsking) {
-  ASSERT_TRUE(Rt().LoadNow("House"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("House"));
   EXPECT_EQ(collects_["House"], 0);
   Frames(1);
   EXPECT_EQ(collects_["House"], 1);
@@ -64,12 +64,12 @@ TEST_F(NavigationSystemTest, MakesTheMeshOnTheScenesFirstFrameWithNoOneAsking) {
 }
 
 TEST_F(NavigationSystemTest, AnAgentWakingInALoadingSceneGetsTheMeshOfTheWholeScene) {
-  Rt().RegisterCodeScene("Haunt", [](Scene& scene) {
+  Rt().Scenes().RegisterCodeScene("Haunt", [](Scene& scene) {
     scene.CreateObject("Monster").AddComponent<NavMeshAgent>().GetTransform().SetPosition({-6.f, 0.f, -6.f});
     scene.CreateObject("Bag");
     scene.CreateObject("Door");
   });
-  ASSERT_TRUE(Rt().LoadNow("Haunt"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Haunt"));
   EXPECT_EQ(collects_["Haunt"], 1);
   EXPECT_EQ(objectsSeen_, 3u);
   auto* monster = GameObject::Find("Monster");
@@ -78,7 +78,7 @@ TEST_F(NavigationSystemTest, AnAgentWakingInALoadingSceneGetsTheMeshOfTheWholeSc
 }
 
 TEST_F(NavigationSystemTest, UnloadingDropsTheMeshAndTheNextSceneMakesItsOwn) {
-  ASSERT_TRUE(Rt().LoadNow("House"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("House"));
   GameObject& keeper = GameObject::Create("Keeper");
   DontDestroyOnLoad(keeper);
   keeper.GetTransform().SetPosition({-6.f, 0.f, -6.f});
@@ -86,7 +86,7 @@ TEST_F(NavigationSystemTest, UnloadingDropsTheMeshAndTheNextSceneMakesItsOwn) {
   ASSERT_TRUE(agent.SetDestination({-6.f, 0.f, 6.f}));
   const uint64_t houseGeneration = nav_->Generation();
 
-  ASSERT_TRUE(Rt().LoadNow("Yard"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Yard"));
   Frames(1);
   EXPECT_NE(nav_->Generation(), houseGeneration);
   EXPECT_FALSE(Navigation::SamplePosition({0.f, 0.f, 0.f}, 1.f));
@@ -98,17 +98,17 @@ TEST_F(NavigationSystemTest, UnloadingDropsTheMeshAndTheNextSceneMakesItsOwn) {
 }
 
 TEST_F(NavigationSystemTest, NothingIsAskedOfAnUnloadingScene) {
-  ASSERT_TRUE(Rt().LoadNow("House"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("House"));
   bool sawMesh = true;
   GameObject::Create("Probe").AddComponent<MeshProbe>().sawMesh = &sawMesh;
   Frames(1);
-  ASSERT_TRUE(Rt().LoadNow("Empty"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Empty"));
   EXPECT_FALSE(sawMesh);
   EXPECT_EQ(collects_["House"], 1);
 }
 
 TEST_F(NavigationSystemTest, ASceneWithNothingToWalkOnHasNoMeshAndIsNotAskedAgain) {
-  ASSERT_TRUE(Rt().LoadNow("Empty"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Empty"));
   Frames(5);
   EXPECT_FALSE(nav_->ActiveMesh());
   EXPECT_EQ(nav_->Origin(), NavMeshOrigin::None);
@@ -131,7 +131,7 @@ TEST_F(AgentSceneFileTest, AgentsReadTheirSettingsFromSceneFilesAndBadOnesFallBa
     {"name": "Broken", "position": [-6, 0, -4], "components": [{"type": "NavMeshAgent", "fields": {
       "speed": -2, "acceleration": 0}}]}]})";
   SceneManager::SetSource(std::make_unique<SceneFile>(content.Path()));
-  ASSERT_TRUE(Rt().LoadNow("Haunt"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Haunt"));
 
   const NavMeshAgent* monster = GameObject::Find("Monster")->GetComponent<NavMeshAgent>();
   ASSERT_TRUE(monster);

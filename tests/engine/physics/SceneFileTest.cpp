@@ -21,7 +21,7 @@ class PhysicsSceneFileTest : public PhysicsTest {
 };
 
 TEST_F(PhysicsSceneFileTest, EveryFieldIsReadAndTheLoadedCollidersTakePart) {
-  ASSERT_TRUE(Rt().LoadNow("PhysicsRoom"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("PhysicsRoom"));
   EXPECT_EQ(Get<BoxCollider>("Floor").size, (Vector3{20.f, 1.f, 20.f}));
   const auto& pillar = Get<CapsuleCollider>("Pillar");
   EXPECT_FLOAT_EQ(pillar.radius, 0.4f);
@@ -58,7 +58,7 @@ TEST_F(PhysicsSceneFileTest, EveryFieldIsReadAndTheLoadedCollidersTakePart) {
 }
 
 TEST_F(PhysicsSceneFileTest, BadShapeValuesLoadWithAWarningAndAUsableStandIn) {
-  ASSERT_TRUE(Rt().LoadNow("BadShapes"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("BadShapes"));
   Frames(1);
   // A negative radius is taken as its size, a bad axis as Y, and the mesh keeps its good triangle.
   EXPECT_NEAR(Physics::Raycast({0.f, 0.f, 0.f}, Vector3::Forward())->distance, 4.f, 1e-4f);

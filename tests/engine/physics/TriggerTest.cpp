@@ -199,7 +199,7 @@ TEST_F(TriggerTest, ObjectsOfASceneBeingUnloadedHearNothingButKeptOnesHearTheirE
     log.journal = &journal;
   });
   SceneManager::RegisterCodeScene("Attic", [](Scene&) {});
-  ASSERT_TRUE(Rt().LoadNow("Cellar"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Cellar"));
   GameObject& player = Walker("Player", {});
   DontDestroyOnLoad(player);
   Log(player, "player").journal = &journal;

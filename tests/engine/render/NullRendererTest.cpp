@@ -357,7 +357,7 @@ TEST_F(NullRendererTest, SceneFileAuthorsCamerasLightsAndRenderers) {
   }();
   testing::LogCapture log;
   SceneManager::SetSource(std::make_unique<SceneFile>(testing::kRenderFixtures));
-  ASSERT_TRUE(Rt().LoadNow("Room"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Room"));
   Frames(1);
 
   ASSERT_NE(Camera::Main(), nullptr);

@@ -49,7 +49,7 @@ class AdsServiceTest : public testing::EngineTest {
   void TearDown() override { Reachability::SetOnline(true); }
 
   AdsService& Install(AdOutcome outcome) {
-    EventSystem::Install(Rt());
+    InstallEventSystem(Rt());
     AdsService& ads = InstallAds(Rt(), {.outcome = outcome, .seconds = 3.f, .skipSeconds = 1.f});
     listener_ = &GameObject::Create("Listener").AddComponent<Listener>();
     ads.SetListener(listener_->Bound());
@@ -80,7 +80,7 @@ TEST_F(AdsServiceTest, EachOutcomeEndsARewardedVideoItsOwnWay) {
     SCOPED_TRACE(std::string(AdOutcomeName(c.outcome)));
     // A run of its own per outcome, as --ads sets it for a whole run.
     Runtime runtime({.fixedDeltaTime = kStep});
-    EventSystem::Install(runtime);
+    InstallEventSystem(runtime);
     AdsService& ads = InstallAds(runtime, {.outcome = c.outcome, .seconds = 3.f, .skipSeconds = 1.f});
     auto& listener = GameObject::Create("Listener").AddComponent<Listener>();
     ads.SetListener(listener.Bound());

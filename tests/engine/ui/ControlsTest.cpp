@@ -313,10 +313,10 @@ TEST_F(DropdownTest, TheOpenListCoversEverythingAndAClickOutsideClosesIt) {
 }
 
 TEST_F(DropdownTest, AnOpenListGoesWithItsScene) {
-  Rt().RegisterCodeScene("Empty", [](Scene&) {});
+  Rt().Scenes().RegisterCodeScene("Empty", [](Scene&) {});
   dropdown_.SetOptions({"Casual", "Easy"});
   ASSERT_TRUE(UiClick(object_));
-  ASSERT_TRUE(Rt().LoadNow("Empty"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Empty"));
   Frames(1);
   EXPECT_EQ(UiFind("Options"), nullptr);
   EXPECT_EQ(UiFind("Blocker"), nullptr);

@@ -25,8 +25,8 @@ const std::filesystem::path kFixtures = HORROR_UI_FIXTURES;
 class MenuSceneTest : public UiTest {
  protected:
   void SetUp() override {
-    Rt().SetSceneSource(std::make_unique<SceneFile>(kFixtures));
-    ASSERT_TRUE(Rt().LoadNow("Menu"));
+    Rt().Scenes().SetSource(std::make_unique<SceneFile>(kFixtures));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Menu"));
     Find<Button>("Menu/Play").onClick.AddListener([this] { ++plays_; });
     Frames(1);
   }

@@ -88,7 +88,7 @@ class UiTest : public InputTest {
   }
 
  private:
-  EventSystem& events_ = EventSystem::Install(Rt());
+  EventSystem& events_ = InstallEventSystem(Rt());
 };
 
 }  // namespace engine::testing

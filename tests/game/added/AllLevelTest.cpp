@@ -61,7 +61,7 @@ class AllLevelTest : public AddedTest {
 
   // Leaves the level, as the game does for the results or the menu.
   void LeaveLevel() {
-    ASSERT_TRUE(Rt().LoadNow("Menu"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Menu"));
     Frames(1);
   }
 };

@@ -40,7 +40,7 @@ class NewscoreTest : public AddedTest {
 
   // The results scene with the panel; its first frame has run.
   Panel OpenPanel() {
-    EXPECT_TRUE(Rt().LoadNow("Win"));
+    EXPECT_TRUE(Rt().Scenes().LoadNow("Win"));
     Panel p;
     p.time = &engine::GameObject::Create("Time").AddComponent<engine::Text>();
     p.best = &engine::GameObject::Create("Best").AddComponent<engine::Text>();
@@ -180,7 +180,7 @@ TEST_F(NewscoreTest, SlotsThatHoldNoTimeAreMendedAndTheRestKept) {
 TEST_F(NewscoreTest, AWrongTableInTheSceneIsMendedToOneSlotAMapAndDifficulty) {
   engine::testing::LogCapture log;
   Played(Level::Map10, Difficulty::Normal, 61.f);
-  EXPECT_TRUE(Rt().LoadNow("Win"));
+  EXPECT_TRUE(Rt().Scenes().LoadNow("Win"));
   auto& panel = engine::GameObject::Create("BestTimes").AddComponent<Newscore>();
   panel.days = {1.f, 2.f};
   Seconds(1.1);
@@ -196,7 +196,7 @@ TEST_F(NewscoreTest, AWrongTableInTheSceneIsMendedToOneSlotAMapAndDifficulty) {
 TEST_F(NewscoreTest, ShowsThePictureOfTheChosenMapAndMarksTheFirstRun) {
   Played(Level::Mansion, Difficulty::Casual, 30.f);
   PostGameAd::lvl2 = 2;
-  EXPECT_TRUE(Rt().LoadNow("Win"));
+  EXPECT_TRUE(Rt().Scenes().LoadNow("Win"));
   std::vector<engine::GameObject*> pictures;
   auto& panel = engine::GameObject::Create("BestTimes").AddComponent<Newscore>();
   for (const char* name : {"Map1", "Map2", "Map3"}) {

@@ -45,12 +45,12 @@ class AdsGlueTest : public economy_test::EconomyTest {
 
   // The advertising objects of a scene, with the service ending every advertisement as `outcome`.
   void Open(AdOutcome outcome, const char* scene = "Menu") {
-    engine::EventSystem::Install(Rt());
+    engine::InstallEventSystem(Rt());
     ads_ = &engine::InstallAds(Rt(), {.outcome = outcome, .seconds = 2.f, .skipSeconds = 1.f});
     if (std::string(scene) == "Menu") {
       LoadMenu();
     } else {
-      ASSERT_TRUE(Rt().LoadNow(scene));
+      ASSERT_TRUE(Rt().Scenes().LoadNow(scene));
     }
     engine::GameObject& object = engine::GameObject::Create("Ads");
     monetization_ = &object.AddComponent<MonetizationManager>();

@@ -94,7 +94,7 @@ TEST_F(CustomSingletonTest, TheNextSceneFindsItsOwn) {
   });
   Radio* old = Radio::Instance();
   ASSERT_NE(old, nullptr);
-  ASSERT_TRUE(Rt().LoadNow("Level"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Level"));
   EXPECT_EQ(Radio::Instance(), placedInLevel);
 }
 
@@ -104,8 +104,8 @@ TEST_F(CustomSingletonTest, MakesNothingWhileASceneIsTornDown) {
     scene.CreateObject("User").AddComponent<RadioUser>(seen);
   });
   engine::SceneManager::RegisterCodeScene("Menu", [](engine::Scene&) {});
-  ASSERT_TRUE(Rt().LoadNow("Level"));
-  ASSERT_TRUE(Rt().LoadNow("Menu"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Level"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Menu"));
   ASSERT_TRUE(seen.has_value());
   EXPECT_EQ(*seen, nullptr);
   EXPECT_EQ(ObjectsNamed("singleton_test::Radio"), 0u);

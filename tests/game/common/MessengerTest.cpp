@@ -315,12 +315,12 @@ class MessengerSceneTest : public MessengerTest {
 
 TEST_F(MessengerSceneTest, TheCleanerEmptiesTheBusWhenItsSceneUnloads) {
   RegisterScenes(true);
-  ASSERT_TRUE(Rt().LoadNow("Level"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Level"));
   KeepAcrossLoads();
   Messenger::Post(kBag);
   EXPECT_EQ(Take(), (Calls{"kept", "level"}));
 
-  ASSERT_TRUE(Rt().LoadNow("Menu"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Menu"));
   Messenger::Post(kBag);
   EXPECT_EQ(Take(), Calls{});
 }
@@ -328,7 +328,7 @@ TEST_F(MessengerSceneTest, TheCleanerEmptiesTheBusWhenItsSceneUnloads) {
 TEST_F(MessengerSceneTest, TheSubsystemEmptiesTheBusOnEveryUnload) {
   Rt().AddSubsystem(std::make_unique<MessengerSubsystem>());
   RegisterScenes(false);
-  ASSERT_TRUE(Rt().LoadNow("Level"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Level"));
   KeepAcrossLoads();
   Messenger::Post(kBag);
   EXPECT_EQ(Take(), (Calls{"kept", "level"}));
@@ -339,7 +339,7 @@ TEST_F(MessengerSceneTest, TheSubsystemEmptiesTheBusOnEveryUnload) {
   EXPECT_EQ(Take(), Calls{});
 
   // Back in a level, its new components register afresh.
-  ASSERT_TRUE(Rt().LoadNow("Level"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Level"));
   Messenger::Post(kBag);
   EXPECT_EQ(Take(), (Calls{"level"}));
 }

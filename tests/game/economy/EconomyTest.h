@@ -67,7 +67,7 @@ class EconomyTest : public common_test::CommonTest {
 
   // The menu's managers, in the order the menu scene holds them.
   void LoadMenu() {
-    ASSERT_TRUE(Rt().LoadNow("Menu"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Menu"));
     watcher_ = &engine::GameObject::Create("Watcher").AddComponent<BusWatcher>();
     engine::GameObject::Create("EncryptedValuesManager").AddComponent<EncryptedValuesManager>();
     engine::GameObject::Create("CoinsManager").AddComponent<CoinsManager>();

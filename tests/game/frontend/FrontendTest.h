@@ -31,7 +31,7 @@ class FrontendTest : public match_test::MatchTest {
     return it == all.rend() ? all : Strings(it.base(), all.end());
   }
   // An empty scene of our own to put a screen in.
-  void OpenScreen() { ASSERT_TRUE(Rt().LoadNow("Screen")); }
+  void OpenScreen() { ASSERT_TRUE(Rt().Scenes().LoadNow("Screen")); }
 
   static engine::Text& MakeText(const char* name) {
     return engine::GameObject::Create(name).AddComponent<engine::Text>();

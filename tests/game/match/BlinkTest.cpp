@@ -87,7 +87,7 @@ TEST_F(BlinkTest, WithTwoMonstersItBlinksUntilTheLastChaserStops) {
       {Enemy::Charlie, {true}, true},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(Rt().LoadNow("Empty"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Empty"));
     GameSession::enemy = c.enemy;
     MakeBlink();
     for (bool chasing : c.chases) Chase(chasing);

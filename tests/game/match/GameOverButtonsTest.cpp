@@ -73,7 +73,7 @@ TEST_F(GameOverButtonsTest, TheFirstButtonPressedLeadsOnAndTheOthersWait) {
 TEST_F(GameOverButtonsTest, TheHalloweenPanelInTheHalloweenMode) {
   for (Mode mode : {Mode::STANDARD, Mode::HALLOWEEN}) {
     StartMatch(Level2::Mansion, Enemy::Krasue, mode, Difficulty::Normal);
-    ASSERT_TRUE(Rt().LoadNow("Over"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Over"));
     auto& normal = engine::GameObject::Create("Normal");
     auto& halloween = engine::GameObject::Create("Halloween");
     auto& screenObject = engine::GameObject::Create("GameOver");

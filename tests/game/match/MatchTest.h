@@ -43,7 +43,7 @@ class MatchTest : public common_test::CommonTest {
     engine::Audio::Groups().SetPlaylistVolume(1.f);
   }
 
-  void LoadLevel(const char* name = "Mansion") { ASSERT_TRUE(Rt().LoadNow(name)); }
+  void LoadLevel(const char* name = "Mansion") { ASSERT_TRUE(Rt().Scenes().LoadNow(name)); }
 
   // The player as a level holds it: controller, input, event handler and pause bridge on one
   // object tagged "Player", its camera a child tagged "MainCamera".

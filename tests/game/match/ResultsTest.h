@@ -78,7 +78,7 @@ class ResultsTest : public MatchTest {
 
   // Loads "Win" and lets its screen start.
   WinScreen OpenWin() {
-    EXPECT_TRUE(Rt().LoadNow("Win"));
+    EXPECT_TRUE(Rt().Scenes().LoadNow("Win"));
     WinScreen w;
     engine::GameObject& object = engine::GameObject::Create("Score");
     object.SetActive(false);
@@ -104,7 +104,7 @@ class ResultsTest : public MatchTest {
   }
 
   GameOverButtons& OpenOver() {
-    EXPECT_TRUE(Rt().LoadNow("Over"));
+    EXPECT_TRUE(Rt().Scenes().LoadNow("Over"));
     auto& screen = engine::GameObject::Create("GameOver").AddComponent<GameOverButtons>();
     Frames(1);
     return screen;

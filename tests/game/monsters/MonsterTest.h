@@ -66,7 +66,7 @@ class MonsterTest : public match_test::MatchTest {
       MakePlayer(s);
       if (extra) extra(s);
     });
-    ASSERT_TRUE(Rt().LoadNow("Hall"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Hall"));
     Frames(1);
   }
 

@@ -26,7 +26,7 @@ class ChatTest : public match_test::MatchTest {
     MatchTest::SetUp();
     for (const char* scene : {"Chat", "Loading", "Win"})
       engine::SceneManager::RegisterCodeScene(scene, [](engine::Scene&) {});
-    ASSERT_TRUE(Rt().LoadNow("Chat"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Chat"));
   }
 
   static engine::GameObject& Hidden(const char* name) {
@@ -49,7 +49,7 @@ class ChatTest : public match_test::MatchTest {
 TEST_F(ChatTest, TheIntroShowsTheMansionsTalkOnEveryMapButTheHospital) {
   for (Level level : {Level::Mansion, Level::FOREST, Level::Hospital}) {
     GameSession::level = level;
-    ASSERT_TRUE(Rt().LoadNow("Chat"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Chat"));
     engine::GameObject& go = Hidden("Intro");
     auto& chat = go.AddComponent<Chat>();
     chat.mansion = &Hidden("Mansion");
@@ -87,7 +87,7 @@ TEST_F(ChatTest, TheOutroLeadsToTheWinScreenOrThroughTheInterstitial) {
                         {Level2::HOSPITALv2, "Win", Level::HOSPITALv2},
                         {Level2::Map4, "Win", Level::Map4}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(Rt().LoadNow("Chat"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Chat"));
     GameSession::level = Level::Hospital;
     GameSession::level2 = c.picked;
     engine::GameObject& go = Hidden("Outro");
@@ -104,7 +104,7 @@ TEST_F(ChatTest, TheOutroLeadsToTheWinScreenOrThroughTheInterstitial) {
 
 TEST_F(ChatTest, TheOutroShowsTheMonstersOwnTalk) {
   for (Enemy enemy : {Enemy::Krasue, Enemy::Charlie, Enemy::Dog}) {
-    ASSERT_TRUE(Rt().LoadNow("Chat"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Chat"));
     GameSession::enemy = enemy;
     engine::GameObject& go = Hidden("Outro");
     auto& outro = go.AddComponent<ChatOutro>();

@@ -178,10 +178,10 @@ TEST_F(InteractionManagerTest, LoadingAScenePutsAnEndToAnInteractionLeftRunning)
   slow.holds = true;
   Tap(slow.GetTransform().Position());
   ASSERT_TRUE(Interactable::isAnyActive);
-  Rt().RegisterCodeScene("Next", [](engine::Scene& scene) {
+  Rt().Scenes().RegisterCodeScene("Next", [](engine::Scene& scene) {
     scene.CreateObject("InteractionManager").AddComponent<InteractionManager>();
   });
-  ASSERT_TRUE(Rt().LoadNow("Next"));
+  ASSERT_TRUE(Rt().Scenes().LoadNow("Next"));
   EXPECT_FALSE(Interactable::isAnyActive);
 }
 

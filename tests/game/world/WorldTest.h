@@ -25,7 +25,7 @@ class WorldTest : public common_test::CommonTest {
 
   WorldTest() {
     engine::InstallPhysics(Rt());
-    script_ = &engine::InputSystem::Install(Rt()).AddSource<engine::ScriptedInput>();
+    script_ = &engine::InstallInput(Rt()).AddSource<engine::ScriptedInput>();
   }
 
   void SetUp() override {
