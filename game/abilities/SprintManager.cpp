@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Report.h"
 #include "engine/player/FootstepHandler.h"
 #include "game/abilities/CountdownText.h"
 #include "game/ads/AdsInitializer.h"
@@ -33,7 +34,8 @@ void SprintManager::Start() {
     if (engine::GameObject* player = players ? players->Player() : nullptr)
       playerController = player->GetComponent<engine::FirstPersonController>();
   }
-  if (!playerController.Get()) spdlog::warn("sprint: no first-person controller found; a sprint changes no speed");
+  if (!playerController.Get())
+    engine::Report("sprint").Warning("no first-person controller found; a sprint changes no speed");
   if (onlyospital || GameSession::mkmkmkmkm != cam::fps) {
     playerCamera = nullptr;
   } else if (!playerCamera.Get()) {
@@ -160,6 +162,6 @@ void SprintManager::SetOfferShown(bool shown) {
   if (engine::Canvas* menu = MENU.Get()) {
     menu->SetEnabled(shown);
   } else if (shown) {
-    spdlog::warn("sprint: no offer window is set; a press after the free sprint does nothing");
+    engine::Report("sprint").Warning("no offer window is set; a press after the free sprint does nothing");
   }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
@@ -58,7 +59,8 @@ void TovisManager::spreadmoney() {
   const size_t needed = std::max(kMinimumListEntries, array.empty() ? 0 : array.size() - 1);
   if (list.size() < needed) {
     if (!array.empty())
-      spdlog::warn("tovis: the drawn order has {} entries for {} places; it is lengthened with zeros", list.size(), n);
+      engine::Report("tovis").Warning("the drawn order has {} entries for {} places; it is lengthened with zeros",
+                                      list.size(), n);
     list.resize(needed, 0);
   }
   for (int i = 1; i <= n - 2; ++i) {
@@ -66,7 +68,7 @@ void TovisManager::spreadmoney() {
     bool free = false;
     for (int r = 1; r < n && !free; ++r) free = std::find(list.begin(), list.end(), r) == list.end();
     if (!free) {
-      spdlog::warn("tovis: no place is left to draw for entry {}; the rest of the order stays as it is", i);
+      engine::Report("tovis").Warning("no place is left to draw for entry {}; the rest of the order stays as it is", i);
       return;
     }
     int r = 0;
@@ -116,7 +118,7 @@ void TovisManager::ExtraTovisEffect() {
 
 void TovisManager::UseTovi() {
   if (tovisAvailable <= 0) {
-    spdlog::warn("tovis: a charge was spent with none left; the count stays at 0");
+    engine::Report("tovis").Warning("a charge was spent with none left; the count stays at 0");
     tovisAvailable = 0;
     return;
   }

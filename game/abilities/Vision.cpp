@@ -1,9 +1,8 @@
 #include "game/abilities/Vision.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/abilities/TovisManager.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
@@ -25,7 +24,7 @@ void Vision::Start() {
     if (engine::GameObject* camera = players ? players->PlayerCamera() : nullptr)
       playerCamera = camera->GetComponent<engine::Camera>();
   }
-  if (!playerCamera.Get()) spdlog::warn("vision: no player camera found; the monster's view draws over it");
+  if (!playerCamera.Get()) engine::Report("vision").Warning("no player camera found; the monster's view draws over it");
   SetViewPiecesShown(false);
   Messenger::AddObserver<&Vision::TurnOffVision>(Messages::DEATH, this);
 }
@@ -44,7 +43,7 @@ void Vision::EnemyVision() {
     if (auto* revive = engine::FindObjectOfType<ReviveManager>()) {
       revive->OpenWindow();
     } else {
-      spdlog::warn("vision: no charges and no extra-tovis window in this level");
+      engine::Report("vision").Warning("no charges and no extra-tovis window in this level");
       if (pause) pause->PauseOff();
     }
     return;

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/common/GameSession.h"
@@ -105,14 +106,15 @@ engine::AudioSource* AllLevel::Music() {
   if (!soundback.Get()) soundback = engine::GameObject::Find(kMusicObject);
   engine::GameObject* object = soundback.Get();
   auto* music = object ? object->GetComponent<engine::AudioSource>() : nullptr;
-  if (!music && log_.First("music"))
-    spdlog::warn("level music: no object named \"{}\" with an audio source; the level plays no music", kMusicObject);
+  if (!music)
+    engine::Report(*this).Once("music").Warning("no object named \"{}\" with an audio source; the level plays no music",
+                                                kMusicObject);
   return music;
 }
 
 float AllLevel::SliderValue() {
   if (engine::Slider* slider = gg.Get()) return slider->Value();
-  if (log_.First("slider")) spdlog::warn("level music: no music slider is set; the music plays at {}", valueof);
+  engine::Report(*this).Once("slider").Warning("no music slider is set; the music plays at {}", valueof);
   return valueof;
 }
 
@@ -146,8 +148,9 @@ void AllLevel::enemtlvl(engine::AudioSource* music) {
   if (!entry || !music) return;
   const auto index = static_cast<size_t>(*entry);
   if (index >= allaudio.size() || !allaudio[index]) {
-    if (log_.First("track " + std::to_string(*entry)))
-      spdlog::warn("level music: no track {} is set; the music object keeps its clip", *entry + 1);
+    engine::Report(*this)
+        .Once("track " + std::to_string(*entry))
+        .Warning("no track {} is set; the music object keeps its clip", *entry + 1);
     return;
   }
   if (music->clip == allaudio[index]) return;
@@ -168,7 +171,7 @@ void AllLevel::Load2() {
   // A damaged file is moved aside and reported by SaveFiles, and reads as no list.
   const auto saved = engine::SaveFiles::Load<float>(kSaveFile, {});
   if (saved.size() != 1 || !IsVolume(saved[0])) {
-    spdlog::warn("level music: {} holds no volume between 0 and 1; the slider keeps its value", kSaveFile);
+    engine::Report("level music").Warning("{} holds no volume between 0 and 1; the slider keeps its value", kSaveFile);
     return;
   }
   valueof = saved[0];

@@ -12,7 +12,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
@@ -78,6 +77,5 @@ class AllLevel : public CustomSingleton<AllLevel> {
   engine::Ref<PauseManager> pause_;
   bool loaded_ = false;  // Load2 ran: before it, saving would replace the player's volume
   bool escaped_ = false;
-  engine::LogOnce log_;
   Subscriptions subscriptions_;
 };

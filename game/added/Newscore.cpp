@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Report.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/added/AllLevel.h"
@@ -44,8 +45,9 @@ std::optional<int> Newscore::RecordSlot() const {
 
 std::vector<float> Newscore::Mended(std::vector<float> table, const char* from) {
   if (table.size() != static_cast<size_t>(kSlots)) {
-    spdlog::warn("best times: {} holds {} times, not {}; missing slots hold no time, extra ones are dropped", from,
-                 table.size(), kSlots);
+    engine::Report("best times")
+        .Warning("{} holds {} times, not {}; missing slots hold no time, extra ones are dropped", from, table.size(),
+                 kSlots);
     table.resize(kSlots, kNoTime);
   }
   int bad = 0;
@@ -55,7 +57,7 @@ std::vector<float> Newscore::Mended(std::vector<float> table, const char* from) 
       ++bad;
     }
   }
-  if (bad > 0) spdlog::warn("best times: {} held {} slots that are no time; they now hold none", from, bad);
+  if (bad > 0) engine::Report("best times").Warning("{} held {} slots that are no time; they now hold none", from, bad);
   return table;
 }
 
@@ -93,7 +95,7 @@ engine::Routine Newscore::RecordAfterASecond() {
   auto slot = RecordSlot();
   if (!slot) co_return;
   if (!IsTime(realtime)) {
-    spdlog::warn("best times: a match time of {} s is not recorded", realtime);
+    engine::Report("best times").Warning("a match time of {} s is not recorded", realtime);
     co_return;
   }
   float& best = days[static_cast<size_t>(*slot)];

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Find.h"
+#include "engine/core/Report.h"
 
 #include "game/ads/RewardedVideoSource.h"
 #include "game/economy/AdStaticState.h"
@@ -89,10 +90,10 @@ void AdsInitializer::PayAdReward() {
       PayReward(code);
       break;
     case 0:
-      spdlog::warn("ads: a rewarded video ended with no reward chosen; nothing is paid");
+      engine::Report("ads").Warning("a rewarded video ended with no reward chosen; nothing is paid");
       break;
     default:
-      spdlog::warn("ads: reward code {} is not one a rewarded video pays; nothing is paid", code);
+      engine::Report("ads").Warning("reward code {} is not one a rewarded video pays; nothing is paid", code);
       break;
   }
 }
@@ -108,7 +109,7 @@ void AdsInitializer::SetRewardPayer(int code, engine::Delegate<void()> payer) {
 void AdsInitializer::PayReward(int code) {
   auto it = Payers().find(code);
   if (it == Payers().end() || !it->second.IsAlive()) {
-    spdlog::warn("ads: nothing in this scene pays reward code {}", code);
+    engine::Report("ads").Warning("nothing in this scene pays reward code {}", code);
     return;
   }
   it->second();

@@ -2,11 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Report.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/AdsInitializer.h"
 #include "game/common/Utils.h"
 #include "game/economy/AdStaticState.h"
-#include "game/ads/AdsInitializer.h"
 #include "game/match/PauseManager.h"
 
 namespace {
@@ -156,7 +157,7 @@ void MonetizationManager::OnShown(engine::AdFormat format) {
 }
 
 void MonetizationManager::OnShowFailed(engine::AdFormat format) {
-  spdlog::warn("ads: the {} advertisement failed to show; nothing is paid", engine::AdFormatName(format));
+  engine::Report("ads").Warning("the {} advertisement failed to show; nothing is paid", engine::AdFormatName(format));
 }
 
 void MonetizationManager::OnClosed(engine::AdFormat format) {

@@ -1,7 +1,7 @@
 #include "game/common/CustomSingleton.h"
 
 #include <cxxabi.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <cstdlib>
 #include <memory>
@@ -26,5 +26,5 @@ std::string SingletonTypeName(const std::type_info& type) {
 
 void ReportSingletonRefused(const std::type_info& type, const char* why) {
   if (!refusedTypes.insert(type).second) return;
-  spdlog::warn("no {} was made: {}", SingletonTypeName(type), why);
+  engine::Report().Warning("no {} was made: {}", SingletonTypeName(type), why);
 }

@@ -1,6 +1,6 @@
 #include "game/common/GameConfig.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ const Row* FindRow(const auto& rows, Matches matches) {
 // A difficulty made by a bad cast would read past the tables.
 bool Known(Difficulty difficulty) {
   if (IsMember(difficulty)) return true;
-  spdlog::error("difficulty {} is not a member; the match tables have nothing for it",
-                static_cast<int>(difficulty));
+  engine::Report().Error("difficulty {} is not a member; the match tables have nothing for it",
+                         static_cast<int>(difficulty));
   return false;
 }
 

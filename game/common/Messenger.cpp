@@ -1,7 +1,5 @@
 #include "game/common/Messenger.h"
 
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <optional>
 #include <vector>
@@ -9,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/Report.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void Unregister(ObserverList<Handler>& list, std::size_t index) {
 template <class Handler>
 ObserverList<Handler>* ListFor(Messages id) {
   if (!IsMember(id)) {
-    spdlog::error("message id {} does not exist; ignored", static_cast<int>(id));
+    engine::Report().Error("message id {} does not exist; ignored", static_cast<int>(id));
     return nullptr;
   }
   return &TableOf<Handler>()[static_cast<std::size_t>(id)];
@@ -62,7 +61,7 @@ void Add(Messages id, Handler handler) {
   auto* list = ListFor<Handler>(id);
   if (!list) return;
   if (!handler.IsAlive()) {
-    spdlog::error("a handler of {} without a live target was not added", EnumName(id));
+    engine::Report().Error("a handler of {} without a live target was not added", EnumName(id));
     return;
   }
   if (auto index = IndexOf(*list, handler)) {

@@ -1,6 +1,7 @@
 #include "game/common/Utils.h"
 
 #include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <cmath>
 #include <string>
@@ -15,7 +16,7 @@ const engine::WaitForSeconds& Utils::GetDelay(float seconds) {
   static std::unordered_map<float, engine::WaitForSeconds> delays;
   if (std::isnan(seconds)) {
     // NaN equals nothing, so it would make a new entry on every call, and a wait that never ends.
-    spdlog::error("a delay of NaN seconds was asked for; waiting 0 s instead");
+    engine::Report().Error("a delay of NaN seconds was asked for; waiting 0 s instead");
     seconds = 0.f;
   }
   return delays.try_emplace(seconds, engine::WaitForSeconds{seconds}).first->second;

@@ -1,10 +1,9 @@
 #include "game/economy/AnalyticsSink.h"
 
-#include <spdlog/spdlog.h>
-
 #include <fstream>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/Report.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/common/GameState.h"
 
@@ -20,7 +19,7 @@ void Append(const nlohmann::json& line) {
   if (!folder) return;
   std::ofstream out(*folder / kAnalyticsFile, std::ios::app);
   out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!out && !failing) spdlog::error("analytics: cannot append to {}", (*folder / kAnalyticsFile).string());
+  if (!out && !failing) engine::Report("analytics").Error("cannot append to {}", (*folder / kAnalyticsFile).string());
   failing = !out;
 }
 

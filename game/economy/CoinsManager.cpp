@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Report.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/StoreCommit.h"
 #include "game/common/Messenger.h"
@@ -23,7 +24,7 @@ constexpr int kRewardedAdCoins = 50;
 int CoinsManager::StoredCoins() {
   const int stored = engine::ObscuredPrefs::GetInt(kCoinsKey, 0);
   if (stored >= 0) return stored;
-  spdlog::error("coins: the stored balance {} is negative; counting it as 0", stored);
+  engine::Report("coins").Error("the stored balance {} is negative; counting it as 0", stored);
   return 0;
 }
 
@@ -39,7 +40,7 @@ int CoinsManager::Plus(int coins, int more) { return Clamped(int64_t{coins} + mo
 int CoinsManager::EarnStoredCoins(int amount) {
   const int stored = StoredCoins();
   if (amount <= 0) {
-    if (amount < 0) spdlog::error("coins: refused to earn a negative amount ({})", amount);
+    if (amount < 0) engine::Report("coins").Error("refused to earn a negative amount ({})", amount);
     return stored;
   }
   const int balance = Plus(stored, amount);
@@ -65,7 +66,7 @@ void CoinsManager::AddCoinsForRewardedAd() { Earn(kRewardedAdCoins); }
 
 bool CoinsManager::BuyProduct(int price) {
   if (price < 0) {
-    spdlog::error("coins: refused a negative price ({})", price);
+    engine::Report("coins").Error("refused a negative price ({})", price);
     return false;
   }
   coins = StoredCoins();

@@ -1,12 +1,11 @@
 #include "game/economy/CustomEvents.h"
 
-#include <spdlog/spdlog.h>
-
 #include <ctime>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -40,11 +39,12 @@ void AddPair(nlohmann::json& params, std::string_view eventName, const CustomEve
              const CustomEvents::Value& value) {
   const auto* key = std::get_if<std::string>(&name);
   if (!key) {
-    spdlog::error("analytics '{}': a parameter name is not a text; that pair is left out", eventName);
+    engine::Report("analytics").Error("event '{}': a parameter name is not a text; that pair is left out", eventName);
     return;
   }
   if (params.contains(*key)) {
-    spdlog::error("analytics '{}': the parameter '{}' is given twice; the first value is kept", eventName, *key);
+    engine::Report("analytics")
+        .Error("event '{}': the parameter '{}' is given twice; the first value is kept", eventName, *key);
     return;
   }
   params[*key] = ToJson(value);
@@ -67,7 +67,7 @@ void AddContext(nlohmann::json& params) {
 void CustomEvents::SendEventWith(std::string_view eventName, const std::vector<Value>& args) {
   nlohmann::json params = nlohmann::json::object();
   if (args.size() % 2 != 0) {
-    spdlog::error("Dict requires an even number of args");
+    engine::Report("analytics").Error("Dict requires an even number of args");
   } else {
     for (size_t i = 0; i < args.size(); i += 2) AddPair(params, eventName, args[i], args[i + 1]);
   }

@@ -1,8 +1,7 @@
 #include "game/economy/StoreButtonBuyWithCoins.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/ui/Graphic.h"
 #include "game/economy/CoinPriceTable.h"
 #include "game/economy/CoinsManager.h"
@@ -14,7 +13,7 @@ void StoreButtonBuyWithCoins::Awake() {
   if (auto row = FindCoinPrice(product)) {
     price = row->price;
   } else {
-    spdlog::warn("store: the coin button on '{}' buys '{}', which has no coin price", GetGameObject().Name(), product);
+    engine::Report(*this).Warning("the coin button buys '{}', which has no coin price", product);
   }
   if (coinLabel) coinLabel->SetText(std::to_string(price));
   if (button) button->onClick.AddListener(engine::Delegate<void()>::Bind<&StoreButtonBuyWithCoins::Clicked>(this));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Report.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFiles.h"
 #include "engine/storage/StoreCommit.h"
@@ -101,7 +102,7 @@ void StoreManager::UpdatePurchases() {
 bool StoreManager::map(int t) {
   EnsureLoaded();
   if (t < 0 || t >= static_cast<int>(buy.size())) {
-    spdlog::error("store: there is no product flag {}", t);
+    engine::Report("store").Error("there is no product flag {}", t);
     return false;
   }
   if (buy[t]) return true;

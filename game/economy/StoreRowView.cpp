@@ -1,6 +1,6 @@
 #include "game/economy/StoreRowView.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include "game/economy/StoreManager.h"
 
@@ -17,9 +17,7 @@ void StoreRowView::Update() {
   if (!store) return;
   auto row = store->RowOf(product);
   if (!row) {
-    if (!unknownReported_) spdlog::error("store: the row '{}' shows '{}', which the store has no row for", GetGameObject().Name(),
-                    product);
-    unknownReported_ = true;
+    engine::Report(*this).Once().Error("the row shows '{}', which the store has no row for", product);
     return;
   }
   Show(padlock, !row->unlocked);

@@ -21,5 +21,4 @@ class StoreRowView : public engine::Component {
   void Update() override;
 
  private:
-  bool unknownReported_ = false;
 };

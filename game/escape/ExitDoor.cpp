@@ -1,11 +1,10 @@
 #include "game/escape/ExitDoor.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Find.h"
+#include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -92,8 +91,7 @@ void ExitDoor::StandardDoor() {
 
 bool ExitDoor::ExitMayBeUsed() {
   const MoneyBagsManager* bags = MoneyBagsManager::Existing();
-  if (!bags && log_.First("bags"))
-    spdlog::warn("exit door '{}': the level has no MoneyBagsManager, so the door stays shut", GetGameObject().Name());
+  if (!bags) engine::Report(*this).Once("bags").Warning("the level has no MoneyBagsManager, so the door stays shut");
   return bags && bags->CanEscape();
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/common/Subscriptions.h"
@@ -57,6 +56,5 @@ class ExitDoor : public Interactable {
 
   bool escaped_ = false;
   bool inputOn_ = true;
-  engine::LogOnce log_;
   Subscriptions subscriptions_;
 };

@@ -1,7 +1,6 @@
 #include "game/frontend/LoadMenu.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "game/frontend/LoadProgress.h"
 #include "game/frontend/MyScenes.h"
@@ -14,5 +13,5 @@ engine::Routine LoadMenu::Load() {
     AdvanceProgress(operation->Progress(), lastProgress, image.Get(), label.Get());
     co_await engine::NextFrame();
   }
-  if (operation->Failed()) spdlog::error("menu loader: the scene '{}' could not be loaded", MyScenes::MENU);
+  if (operation->Failed()) engine::Report("menu loader").Error("the scene '{}' could not be loaded", MyScenes::MENU);
 }

@@ -1,6 +1,6 @@
 #include "game/frontend/LoadingScene.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include "game/common/GameConfig.h"
 #include "game/common/GameSession.h"
@@ -69,7 +69,7 @@ engine::Routine LoadingScene::LoadLevel() {
     AdvanceProgress(async->Progress(), lastProgress, image.Get(), nullptr);
     co_await engine::NextFrame();
   }
-  if (async->Failed()) spdlog::error("loading screen: the level scene '{}' could not be loaded", level);
+  if (async->Failed()) engine::Report("loading screen").Error("the level scene '{}' could not be loaded", level);
 }
 
 void LoadingScene::ClickToContinue() {

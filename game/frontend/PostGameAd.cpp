@@ -1,7 +1,7 @@
 #include "game/frontend/PostGameAd.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include "game/common/GameConfig.h"
 #include "game/common/GameSession.h"
@@ -192,7 +192,7 @@ engine::Routine PostGameAd::LoadNext() {
     AdvanceProgress(async->Progress(), lastProgress, image.Get(), pleaseWait.Get());
     co_await engine::NextFrame();
   }
-  if (async->Failed()) spdlog::error("interstitial: the scene '{}' could not be loaded", sceneToLoad);
+  if (async->Failed()) engine::Report("interstitial").Error("the scene '{}' could not be loaded", sceneToLoad);
 }
 
 void PostGameAd::LoadMap(Level level) {

@@ -1,14 +1,13 @@
 #include "game/match/Blink.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "game/common/GameSession.h"
 
 void Blink::Awake() {
   t = engine::Time::Now();
-  if (!run) spdlog::warn("{}: no 'run' label to blink during a chase", GetGameObject().Name());
+  if (!run) engine::Report(*this).Warning("no 'run' label to blink during a chase");
   subscriptions_.Add<&Blink::Chase>(Messages::CHASE, this);
 }
 

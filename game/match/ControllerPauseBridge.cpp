@@ -1,10 +1,9 @@
 #include "game/match/ControllerPauseBridge.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/common/Messenger.h"
 
 void ControllerPauseBridge::Awake() {
@@ -18,8 +17,7 @@ void ControllerPauseBridge::OnEnable() {
   if (!handler) handler = engine::FindObjectOfType<engine::ControllerEventHandler>();
   engine::ControllerEventHandler* target = handler.Get();
   if (!target) {
-    spdlog::warn("'{}': no controller event handler in the scene; pausing cannot reach the controller",
-                 GetGameObject().Name());
+    engine::Report(*this).Warning("no controller event handler in the scene; pausing cannot reach the controller");
     return;
   }
   target->Register(std::string(kPauseWrapper), *this,
@@ -46,9 +44,12 @@ void ControllerPauseBridge::SetPaused(bool paused) {
   engine::ControllerEventHandler* target = registeredWith_.Get();
   if (engine::FirstPersonController* controller = target ? ControllerOf(*target) : nullptr) {
     controller->SetPaused(paused);
-  } else if (log_.First("controller")) {
-    spdlog::warn("'{}': the event handler has no first-person controller beside it; only the messages and the sound follow the pause",
-                 GetGameObject().Name());
+  } else {
+    engine::Report(*this)
+        .Once("controller")
+        .Warning(
+            "the event handler has no first-person controller beside it; only the messages and the sound follow the "
+            "pause");
   }
   Messenger::Post(Messages::PAUSE, paused);
   if (paused) {
@@ -61,8 +62,8 @@ void ControllerPauseBridge::SetPaused(bool paused) {
 void ControllerPauseBridge::SetInputOn(bool on) {
   if (engine::FirstPersonInput* input = input_.Get()) {
     input->SetEnabled(on);
-  } else if (log_.First("input")) {
-    spdlog::warn("'{}': no FirstPersonInput beside the pause bridge; keys and mouse look ignore the input switch",
-                 GetGameObject().Name());
+  } else {
+    engine::Report(*this).Once("input").Warning(
+        "no FirstPersonInput beside the pause bridge; keys and mouse look ignore the input switch");
   }
 }

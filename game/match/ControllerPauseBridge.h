@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/player/ControllerEventHandler.h"
 #include "engine/player/FirstPersonController.h"
@@ -38,6 +37,5 @@ class ControllerPauseBridge : public engine::Component {
 
   engine::Ref<engine::ControllerEventHandler> registeredWith_;
   engine::Ref<engine::FirstPersonInput> input_;
-  engine::LogOnce log_;
   Subscriptions subscriptions_;
 };

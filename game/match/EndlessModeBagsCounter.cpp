@@ -1,8 +1,7 @@
 #include "game/match/EndlessModeBagsCounter.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/common/GameSession.h"
 #include "game/localization/ScriptLocalization.h"
 
@@ -12,7 +11,7 @@ void EndlessModeBagsCounter::Awake() {
     return;
   }
   text_ = GetGameObject().GetComponent<engine::Text>();
-  if (!text_) spdlog::warn("'{}': the endless bag counter has no text of its own to show", GetGameObject().Name());
+  if (!text_) engine::Report(*this).Warning("the endless bag counter has no text of its own to show");
   subscriptions_.Add<&EndlessModeBagsCounter::OnBagFound>(Messages::MONEY_BAG_FOUND, this);
   Refresh();
 }

@@ -1,12 +1,11 @@
 #include "game/match/GameSettings.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/common/GameSession.h"
 #include "game/common/Utils.h"
@@ -27,7 +26,7 @@ constexpr float kDefaultSensitivity = 5.f;
 float CheckedVolume(float volume) {
   if (std::isfinite(volume) && volume >= 0.f && volume <= 1.f) return volume;
   const float safe = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : kDefaultMusicVolume;
-  spdlog::warn("music volume {} is not between 0 and 1; using {}", volume, safe);
+  engine::Report().Warning("music volume {} is not between 0 and 1; using {}", volume, safe);
   return safe;
 }
 
@@ -49,7 +48,7 @@ void GameSettings::Start() {
   if (auto* input = player ? player->GetComponent<engine::FirstPersonInput>() : nullptr) {
     StartRoutine(ApplySensitivity(input));
   } else {
-    spdlog::warn("level start: no player with a first-person input; the look sensitivity is not applied");
+    engine::Report("level start").Warning("no player with a first-person input; the look sensitivity is not applied");
   }
 
   CountPlay();

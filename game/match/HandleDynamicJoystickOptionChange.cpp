@@ -1,13 +1,12 @@
 #include "game/match/HandleDynamicJoystickOptionChange.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/common/GameSession.h"
 
 void HandleDynamicJoystickOptionChange::Awake() {
   if (!touchRegion) touchRegion = GetGameObject().GetComponent<engine::Joystick>();
-  if (!touchRegion) spdlog::warn("'{}': no dynamic stick region to switch with the option", GetGameObject().Name());
+  if (!touchRegion) engine::Report(*this).Warning("no dynamic stick region to switch with the option");
   subscriptions_.Add<&HandleDynamicJoystickOptionChange::Apply>(Messages::DYNAMIC_JOYSTICK_OPTION_CHANGED, this);
   Apply();
 }

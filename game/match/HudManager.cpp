@@ -1,11 +1,11 @@
 #include "game/match/HudManager.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 void HudManager::Awake() {
   if (engine::GameObject* hud = canvas.Get()) {
     hud->SetActive(true);
   } else {
-    spdlog::warn("'{}': the HUD manager has no canvas to switch on", GetGameObject().Name());
+    engine::Report(*this).Warning("the HUD manager has no canvas to switch on");
   }
 }

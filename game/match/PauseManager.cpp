@@ -1,8 +1,7 @@
 #include "game/match/PauseManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/common/GameSession.h"
@@ -85,8 +84,9 @@ void PauseManager::PauseOff() {
 void PauseManager::SetPauseWrapper(bool paused) {
   engine::ControllerEventHandler* handler = playerHandler.Get();
   if (!handler) return;  // a scene without the first-person controller
-  if (!handler->Set(ControllerPauseBridge::kPauseWrapper, paused) && log_.First("bridge"))
-    spdlog::warn("pause: the player has no pause bridge, so the controller and the sound do not follow the pause");
+  if (!handler->Set(ControllerPauseBridge::kPauseWrapper, paused))
+    engine::Report(*this).Once("bridge").Warning(
+        "the player has no pause bridge, so the controller and the sound do not follow the pause");
 }
 
 void PauseManager::ShowMenu() {
@@ -106,8 +106,8 @@ void PauseManager::HideMenu() {
 void PauseManager::SetMenuShown(bool shown) {
   if (engine::Canvas* menu = pauseMenu.Get()) {
     menu->SetEnabled(shown);
-  } else if (log_.First("menu")) {
-    spdlog::warn("pause: no pause menu canvas is set; the game pauses without one");
+  } else {
+    engine::Report(*this).Once("menu").Warning("no pause menu canvas is set; the game pauses without one");
   }
 }
 

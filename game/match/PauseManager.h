@@ -2,7 +2,6 @@
 // Stops and resumes the game: the time scale, input (INPUT_OFF before, INPUT_ON after), the
 // pause menu, and through the controller's pause wrapper the controller itself, the PAUSE
 // message and the sound. Also the way out of a level to the menus.
-#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/player/ControllerEventHandler.h"
@@ -57,7 +56,6 @@ class PauseManager : public CustomSingleton<PauseManager> {
   void SetMenuShown(bool shown);
   void SetHudOrder(int order);
 
-  engine::LogOnce log_;
   bool inputOn_ = false;  // as the last INPUT_ON or INPUT_OFF said
   Subscriptions subscriptions_;
 };

@@ -1,6 +1,6 @@
 #include "game/match/PlayerStateManager.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include "game/match/ControllerPauseBridge.h"
 #include "game/match/PlayerManager.h"
@@ -10,7 +10,8 @@ void PlayerStateManager::SetControllerPaused(bool paused) {
   engine::ControllerEventHandler* handler = players ? players->playerHandler() : nullptr;
   engine::FirstPersonController* controller = handler ? ControllerPauseBridge::ControllerOf(*handler) : nullptr;
   if (!controller) {
-    spdlog::warn("player state: no first-person controller in the scene to {}", paused ? "pause" : "resume");
+    engine::Report("player state")
+        .Warning("no first-person controller in the scene to {}", paused ? "pause" : "resume");
     return;
   }
   controller->SetPaused(paused);

@@ -1,7 +1,6 @@
 #include "game/match/ReviveManager.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Reachability.h"
@@ -47,13 +46,13 @@ void ReviveManager::SetMenuShown(bool shown) {
   if (canvas.Get()) {
     SetCanvas(canvas, shown);
   } else if (shown) {
-    spdlog::warn("revive: no revive menu canvas is set; the offer is open but not shown");
+    engine::Report("revive").Warning("no revive menu canvas is set; the offer is open but not shown");
   }
 }
 
 void ReviveManager::ShowAd() {
   if (!isOpen) {
-    spdlog::warn("revive: a revive reward came with no revive offer open; it revives nothing");
+    engine::Report("revive").Warning("a revive reward came with no revive offer open; it revives nothing");
     return;
   }
   SetMenuShown(false);
@@ -100,7 +99,7 @@ void ReviveManager::OpenWindow() {
     if (engine::GameObject* window = internetRequiredWindow.Get()) {
       window->SetActive(true);
     } else {
-      spdlog::warn("revive: offline, and no internet-required window is set");
+      engine::Report("revive").Warning("offline, and no internet-required window is set");
     }
     return;
   }
@@ -110,7 +109,7 @@ void ReviveManager::OpenWindow() {
 
 void ReviveManager::ShowAd1() {
   if (!isOpen2) {
-    spdlog::warn("revive: an extra-tovis reward came with no offer open; it pays nothing");
+    engine::Report("revive").Warning("an extra-tovis reward came with no offer open; it pays nothing");
     return;
   }
   SetCanvas(moreTovisCanvas, false);

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -92,7 +93,7 @@ struct BestTime {
 BestTime RecordBestTime(const char* key, float seconds) {
   const float stored = engine::PlayerPrefs::GetFloat(key, Score::kNoBestTime);
   if (!(seconds > 0.f)) {
-    spdlog::warn("win screen: a match time of {} s is not a best time", seconds);
+    engine::Report("win screen").Warning("a match time of {} s is not a best time", seconds);
     return {stored, false};
   }
   if (stored <= seconds) return {stored, false};

@@ -1,11 +1,10 @@
 #include "game/match/ScreenFader.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -26,14 +25,12 @@ void ScreenFader::Awake() {
     fadeMaterial = engine::RenderAssets::FindMaterial(fadeMaterialName);
     // Never the shared default: tinting it would darken every plain object in the scene.
     if (fadeMaterial == engine::RenderAssets::DefaultMaterial()) {
-      spdlog::warn("screen fader '{}': the material '{}' cannot be used; fading with a plain colour",
-                   GetGameObject().Name(), fadeMaterialName);
+      engine::Report(*this).Warning("the material '{}' cannot be used; fading with a plain colour", fadeMaterialName);
       fadeMaterial.reset();
     }
   }
   if (!fadeMaterial) fadeMaterial = std::make_shared<engine::Material>(kOwnShader, "ScreenFade");
-  if (fadeTime <= 0.f)
-    spdlog::warn("screen fader '{}': fadeTime {} is not above 0; fades happen at once", GetGameObject().Name(), fadeTime);
+  if (fadeTime <= 0.f) engine::Report(*this).Warning("fadeTime {} is not above 0; fades happen at once", fadeTime);
   FadeOutFast();
 }
 

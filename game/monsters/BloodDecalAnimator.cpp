@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -41,8 +40,7 @@ void BloodDecalAnimator::RemoveAnimationFinishedListener(const Listener& listene
 
 void BloodDecalAnimator::Awake() {
   if (!(GraphTimeMultiplier > 0.f)) {
-    spdlog::warn("blood decal '{}': GraphTimeMultiplier {} is not a length; 1 s instead", GetGameObject().Name(),
-                 GraphTimeMultiplier);
+    engine::Report(*this).Warning("GraphTimeMultiplier {} is not a length; 1 s instead", GraphTimeMultiplier);
     GraphTimeMultiplier = 1.f;
   }
   renderer_ = GetGameObject().GetComponent<engine::MeshRenderer>();

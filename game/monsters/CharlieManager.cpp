@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
-#include "game/match/PlayedView.h"
 #include "game/common/Messenger.h"
+#include "game/match/PlayedView.h"
 #include "game/match/ScreenFader.h"
 #include "game/monsters/CharliePortal.h"
 
@@ -43,8 +42,8 @@ void CharlieManager::Start() {
   if (anim) anim->SetTrigger("idle");
   HuntingMonster::Start();
   if (!HasPortalPair())
-    spdlog::error("monster '{}': the level has {} portal(s), not two; it walks between the patrol nodes instead",
-                  GetGameObject().Name(), portals.size());
+    engine::Report(*this).Error("the level has {} portal(s), not two; it walks between the patrol nodes instead",
+                                portals.size());
 }
 
 void CharlieManager::Update() {

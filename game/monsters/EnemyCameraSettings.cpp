@@ -1,9 +1,8 @@
 #include "game/monsters/EnemyCameraSettings.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/common/GameSession.h"
 
 void EnemyCameraSettings::Register(engine::ComponentRegistry& registry) {
@@ -24,7 +23,7 @@ void EnemyCameraSettings::Start() {
       default: camera->rect = {}; break;
     }
   } else {
-    spdlog::warn("monster view '{}': no camera set; the monster view shows nothing", GetGameObject().Name());
+    engine::Report(*this).Warning("no camera set; the monster view shows nothing");
   }
   subscriptions_.Add<&EnemyCameraSettings::EnemyVision>(Messages::GHOST_VISION, this);
 }

@@ -1,10 +1,9 @@
 #include "game/monsters/EnemyCustomSounds.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/common/GameSession.h"
 #include "game/match/PlayerManager.h"
 #include "game/monsters/EnemyManager.h"
@@ -29,7 +28,7 @@ void EnemyCustomSounds::Start() {
   subscriptions_.Add<&EnemyCustomSounds::Activate>(Messages::MONSTER_ACTIVATED, this);
   EnemyManager* manager = EnemyManager::Instance();
   if (EnemyParent* monster = manager ? manager->CurrentEnemy() : nullptr) enemyT = monster->raycastOrigin;
-  if (!enemyT) spdlog::warn("custom voice: no live monster to speak from; it stays silent");
+  if (!enemyT) engine::Report("custom voice").Warning("no live monster to speak from; it stays silent");
   if (auto clip = PersistentCustomKrasueAudio::Recorded())
     engine::Audio::Groups().AddVariation(soundGroupName, kRecordedVariation, *clip, 1.f, 1);
 }

@@ -1,13 +1,12 @@
 #include "game/monsters/EnemyManager.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <array>
 
 #include "engine/audio/AudioFields.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Find.h"
+#include "engine/core/Report.h"
 #include "game/common/GameSession.h"
 #include "game/match/PlayedView.h"
 #include "game/monsters/EnemyParent.h"
@@ -226,8 +225,9 @@ void EnemyManager::SwitchOnMonsters() {
     const auto& object = this->*field;
     if (object) {
       object->SetActive(true);
-    } else if (said_.First("monster")) {
-      spdlog::error("monster selection: the level has no object for the chosen monster {}", EnumName(GameSession::enemy));
+    } else {
+      engine::Report(*this).Once("monster").Error("the level has no object for the chosen monster {}",
+                                                  EnumName(GameSession::enemy));
     }
   }
 }
@@ -252,8 +252,8 @@ void EnemyManager::ch() {
 
 void EnemyManager::SwitchOnBody(size_t index) {
   if (index >= players.size() || index >= players2.size()) {
-    spdlog::error("monster selection: the level has no body {} for the character {}", index,
-                  EnumName(GameSession::chchchc));
+    engine::Report("monster selection")
+        .Error("the level has no body {} for the character {}", index, EnumName(GameSession::chchchc));
     return;
   }
   SetActive(players[index], true);
@@ -261,9 +261,9 @@ void EnemyManager::SwitchOnBody(size_t index) {
 }
 
 void EnemyManager::ApplyVoices(const Clips& set) {
-  if ((set.size() < kSpeakingSources || sours.size() < kSpeakingSources) && said_.First("voices"))
-    spdlog::warn("monster selection: {} voice clips for {} speaking sources; the rest keep their clips", set.size(),
-                 sours.size());
+  if (set.size() < kSpeakingSources || sours.size() < kSpeakingSources)
+    engine::Report(*this).Once("voices").Warning("{} voice clips for {} speaking sources; the rest keep their clips",
+                                                 set.size(), sours.size());
   for (size_t i = 0; i < kSpeakingSources && i < set.size() && i < sours.size(); ++i)
     if (sours[i]) sours[i]->clip = set[i];
 }
@@ -275,14 +275,15 @@ void EnemyManager::ch2() {
   if (voice && row->ene < ENE.size()) {
     voice->clip = ENE[row->ene];
   } else {
-    spdlog::error("monster selection: no voice source {} or clip {} for {}", row->source, row->ene,
-                  EnumName(GameSession::enemy));
+    engine::Report("monster selection")
+        .Error("no voice source {} or clip {} for {}", row->source, row->ene, EnumName(GameSession::enemy));
   }
   if (row->ene2 < 0) return;
   engine::AudioSource* second = SourceOn(enemysound2, kSecondVoiceSource);
   if (second && static_cast<size_t>(row->ene2) < ENE2.size()) {
     second->clip = ENE2[static_cast<size_t>(row->ene2)];
   } else {
-    spdlog::error("monster selection: no second voice source or clip {} for {}", row->ene2, EnumName(GameSession::enemy));
+    engine::Report("monster selection")
+        .Error("no second voice source or clip {} for {}", row->ene2, EnumName(GameSession::enemy));
   }
 }

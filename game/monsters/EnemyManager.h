@@ -11,7 +11,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/LogOnce.h"
 #include "engine/core/Routine.h"
 #include "game/common/CustomSingleton.h"
 
@@ -82,6 +81,4 @@ class EnemyManager : public CustomSingleton<EnemyManager> {
   void SwitchOnBody(size_t index);
   void ApplyVoices(const Clips& set);
   engine::Routine ResetView();
-
-  engine::LogOnce said_;
 };

@@ -1,13 +1,12 @@
 #include "game/monsters/EnemyParent.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cmath>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -15,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/common/GameSession.h"
-#include "game/match/PlayedView.h"
 #include "game/common/LevelConfig.h"
 #include "game/common/Messenger.h"
+#include "game/match/PlayedView.h"
 #include "game/match/PlayerManager.h"
 #include "game/match/ScreenFader.h"
 
@@ -78,9 +77,8 @@ void EnemyParent::Update() {
 }
 
 bool EnemyParent::CanHunt() {
-  const std::string& name = GetGameObject().Name();
   auto lacks = [&](const char* what) {
-    if (said_.First(what)) spdlog::error("monster '{}' stays asleep: the level has no {}", name, what);
+    engine::Report(*this).Once(what).Error("the monster stays asleep: the level has no {}", what);
     return false;
   };
   if (startingPositions.empty()) return lacks("object tagged \"StartingPosition\"");

@@ -15,7 +15,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -141,7 +140,6 @@ class EnemyParent : public engine::Component {
   void TurnPlayerCameraTowardsFace();
   void CopyPlayerCameraToOverlay();
 
-  engine::LogOnce said_;
   Subscriptions subscriptions_;  // the controllers' own subscriptions too
 
  private:

@@ -1,7 +1,5 @@
 #include "game/monsters/EnemySounds.h"
 
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <string_view>
 
@@ -9,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/common/GameSession.h"
 #include "game/match/PlayerManager.h"
 #include "game/monsters/EnemyCustomSounds.h"
@@ -77,7 +76,7 @@ void EnemySounds::Start() {
       SetEnabled(false);
       return;
     }
-    spdlog::warn("monster '{}': no custom voice component; it keeps its own voice", GetGameObject().Name());
+    engine::Report(*this).Warning("no custom voice component; it keeps its own voice");
   }
   if (PlayerManager* players = PlayerManager::Instance())
     if (engine::GameObject* heart = players->Heart()) playerT = &heart->GetTransform();

@@ -1,19 +1,18 @@
 #include "game/monsters/HuntingMonster.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/player/FirstPersonCamera.h"
 #include "engine/render/Camera.h"
-#include "game/match/PlayedView.h"
 #include "game/common/Messenger.h"
+#include "game/match/PlayedView.h"
 #include "game/match/PlayerManager.h"
 #include "game/match/ReviveManager.h"
 #include "game/match/ScreenFader.h"
@@ -49,8 +48,7 @@ void HuntingMonster::Update() {
 bool HuntingMonster::CanHunt() {
   if (!EnemyParent::CanHunt()) return false;
   if (!nodes.empty()) return true;
-  if (said_.First("nodes"))
-    spdlog::error("monster '{}' stays asleep: the level has no patrol node (tag \"node\")", GetGameObject().Name());
+  engine::Report(*this).Once("nodes").Error("the monster stays asleep: the level has no patrol node (tag \"node\")");
   return false;
 }
 

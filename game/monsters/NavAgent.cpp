@@ -1,10 +1,9 @@
 #include "game/monsters/NavAgent.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/match/PlayerManager.h"
@@ -25,7 +24,8 @@ void NavAgent::Awake() {
 
 void NavAgent::Start() {
   agent = GetGameObject().GetComponent<engine::NavMeshAgent>();
-  if (!agent) spdlog::error("'{}' has a NavAgent but no NavMeshAgent: it stays where it is", GetGameObject().Name());
+  if (!agent)
+    engine::Report(*this).Error("has a NavAgent but no NavMeshAgent: it stays where it is");
   else targetReachedDistance = agent->StoppingDistance() + kReachedMargin;
   StartRoutine(FollowTarget());
 }
@@ -44,7 +44,7 @@ void NavAgent::Patrol() {
 
 engine::Routine NavAgent::PatrolNodes() {
   if (_nodes.empty()) {
-    spdlog::error("'{}' cannot patrol: the level has no patrol node (tag \"node\")", GetGameObject().Name());
+    engine::Report(*this).Error("cannot patrol: the level has no patrol node (tag \"node\")");
     co_return;
   }
   while (true) {

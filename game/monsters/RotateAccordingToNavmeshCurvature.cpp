@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -31,7 +30,7 @@ void RotateAccordingToNavmeshCurvature::Register(engine::ComponentRegistry& regi
 void RotateAccordingToNavmeshCurvature::Start() {
   agent = GetGameObject().GetComponent<engine::NavMeshAgent>();
   if (!monsterT) {
-    spdlog::error("'{}': RotateAccordingToNavmeshCurvature has no model (monsterT)", GetGameObject().Name());
+    engine::Report(*this).Error("RotateAccordingToNavmeshCurvature has no model (monsterT)");
   } else {
     monsterParent = monsterT->Parent();
     monsterT->SetParent(nullptr);  // the model turns on its own; the parent carries the agent

@@ -1,12 +1,11 @@
 #include "game/objective/InGameObjectives.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 
 void InGameObjectives::Awake() {
   label_ = GetGameObject().GetComponent<engine::Text>();
-  if (!label_) spdlog::warn("'{}': the objective label has no text of its own to show", GetGameObject().Name());
+  if (!label_) engine::Report(*this).Warning("the objective label has no text of its own to show");
   UpdateLabel("");
   subscriptions_.Add<&InGameObjectives::UpdateLabel>(Messages::OBJECTIVE, this);
 }

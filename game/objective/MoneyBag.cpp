@@ -1,11 +1,10 @@
 #include "game/objective/MoneyBag.h"
 
-#include <spdlog/spdlog.h>
-
 #include <string>
 #include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/common/GameSession.h"
@@ -13,8 +12,8 @@
 #include "game/common/Utils.h"
 #include "game/localization/ScriptLocalization.h"
 #include "game/match/PlayerManager.h"
-#include "game/objective/MoneyBagsManager.h"
 #include "game/monsters/FloorManager.h"
+#include "game/objective/MoneyBagsManager.h"
 
 namespace {
 
@@ -67,8 +66,7 @@ void MoneyBag::MakeSack() {
       break;
     }
   if (!potionEffectRenderer)
-    spdlog::warn("'{}': the sack '{}' has no renderer named {}", engine::PathOf(GetGameObject()), projectile.name,
-                 kSackRenderer);
+    engine::Report(*this).Warning("the sack '{}' has no renderer named {}", projectile.name, kSackRenderer);
   sack.GetTransform().SetLocalPosition(kSackOffset);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Report.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/common/GameSession.h"
@@ -21,8 +22,8 @@
 #include "game/common/Utils.h"
 #include "game/economy/CustomEvents.h"
 #include "game/localization/ScriptLocalization.h"
-#include "game/objective/BagSpreading.h"
 #include "game/monsters/FloorManager.h"
+#include "game/objective/BagSpreading.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ constexpr SceneLevel kSceneLevels[] = {
 // A difficulty made by a bad cast would read past the tables; it plays as Normal.
 size_t DifficultyIndex() {
   if (IsMember(GameSession::difficulty)) return static_cast<size_t>(GameSession::difficulty);
-  spdlog::error("bags: difficulty {} is not a member; playing it as Normal", static_cast<int>(GameSession::difficulty));
+  engine::Report("bags").Error("difficulty {} is not a member; playing it as Normal",
+                               static_cast<int>(GameSession::difficulty));
   return static_cast<size_t>(Difficulty::Normal);
 }
 
@@ -115,8 +117,7 @@ void MoneyBagsManager::SetUpMonsterSpeed() {
     if (auto* agent = enemy->GetComponent<engine::NavMeshAgent>()) {
       agents_.emplace_back(agent);
     } else {
-      spdlog::error("bags: '{}' is tagged Enemy but has no navigation agent; its speed is left alone",
-                    engine::PathOf(*enemy));
+      engine::Report(*enemy).Error("is tagged Enemy but has no navigation agent; its speed is left alone");
     }
   }
   if (GameSession::mode == Mode::ENDLESS) {
@@ -140,8 +141,7 @@ void MoneyBagsManager::Update() {
 
 engine::Routine MoneyBagsManager::SpreadCandidates() {
   const int candidates = static_cast<int>(array.size());
-  if (candidates > 0 && list.empty())
-    spdlog::error("bags: '{}' has spreading candidates but no order", GetGameObject().Name());
+  if (candidates > 0 && list.empty()) engine::Report(*this).Error("has spreading candidates but no order");
   if (auto drawn = DrawSpreadingOrder(list, candidates)) Rand = *drawn;
   co_await Bibloteka::Utils::GetDelay(kSpreadingDelay);
   if (array.empty()) co_return;
@@ -153,8 +153,7 @@ engine::Routine MoneyBagsManager::SpreadCandidates() {
     if (candidate) {
       candidate->SetActive(true);
     } else {
-      spdlog::error("bags: spreading slot {} names candidate {}, which '{}' does not have", slot, index,
-                    GetGameObject().Name());
+      engine::Report(*this).Error("spreading slot {} names candidate {}, which it does not have", slot, index);
     }
   }
   ReportUnreachableTarget();
@@ -203,10 +202,8 @@ void MoneyBagsManager::ReportUnreachableTarget() const {
   if (GameSession::mode == Mode::ENDLESS) return;
   const auto out = static_cast<int>(engine::GameObject::FindGameObjectsWithTag("MoneyBag").size());
   if (out >= bagsToCollect) return;
-  const std::string what = fmt::format("bags: scene '{}' needs {} bags but has only {} out; the exit cannot open",
-                                       engine::SceneManager::GetActiveScene().Name(), bagsToCollect, out);
-  spdlog::error("{}", what);
-  engine::EventLog::Error(what);
+  engine::Report("bags").Error("scene '{}' needs {} bags but has only {} out; the exit cannot open",
+                               engine::SceneManager::GetActiveScene().Name(), bagsToCollect, out);
 }
 
 void MoneyBagsManager::HowManyBagsLeft() {

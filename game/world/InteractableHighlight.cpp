@@ -1,8 +1,7 @@
 #include "game/world/InteractableHighlight.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "game/common/GameSession.h"
 #include "game/match/PlayerManager.h"
 
@@ -13,7 +12,7 @@ void InteractableHighlight::Start() {
   if (!highlightEnabled) return;
   renderer_ = GetGameObject().GetComponent<engine::MeshRenderer>();
   if (!renderer_) {
-    spdlog::warn("'{}' has a highlight but no mesh renderer to outline", GetGameObject().Name());
+    engine::Report(*this).Warning("has a highlight but no mesh renderer to outline");
     highlightEnabled = false;
     return;
   }

@@ -1,6 +1,6 @@
 #include "game/world/LightsBlackoutHandler.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Report.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,7 +18,7 @@ void LightsBlackoutHandler::FindLamps() {
   std::vector<engine::GameObject*> roots;
   for (const auto& lamp : lamps) {
     if (!lamp) {
-      spdlog::warn("{}: a listed lamp is missing from the scene; it is skipped", GetGameObject().Name());
+      engine::Report(*this).Warning("a listed lamp is missing from the scene; it is skipped");
       continue;
     }
     roots.push_back(lamp.Get());
@@ -26,7 +26,7 @@ void LightsBlackoutHandler::FindLamps() {
   if (lamps.empty()) roots.push_back(&GetGameObject());
   for (engine::GameObject* root : roots)
     for (engine::Light* light : root->GetComponentsInChildren<engine::Light>(true)) AddLamp(*light);
-  if (lights_.empty()) spdlog::warn("{}: no lights to switch under its lamps", GetGameObject().Name());
+  if (lights_.empty()) engine::Report(*this).Warning("no lights to switch under its lamps");
 }
 
 void LightsBlackoutHandler::AddLamp(engine::Light& light) {

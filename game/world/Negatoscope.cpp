@@ -1,8 +1,7 @@
 #include "game/world/Negatoscope.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/render/RenderAssets.h"
 
 engine::Material* Negatoscope::Box() {
@@ -12,7 +11,7 @@ engine::Material* Negatoscope::Box() {
     if (!negatoscope.empty()) material_ = engine::RenderAssets::FindMaterial(negatoscope);
     // The default material draws half the scene: never retexture it.
     if (!material_ || material_ == engine::RenderAssets::DefaultMaterial()) {
-      spdlog::warn("{}: no light-box material '{}'; the light box stays as it is", GetGameObject().Name(), negatoscope);
+      engine::Report(*this).Warning("no light-box material '{}'; the light box stays as it is", negatoscope);
       material_.reset();
     }
   }

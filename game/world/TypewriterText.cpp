@@ -1,8 +1,7 @@
 #include "game/world/TypewriterText.h"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/common/Messenger.h"
@@ -33,7 +32,7 @@ void TypewriterText::languagee() {
   } else if (!term.empty()) {
     ORIGINAL_TEXT = ScriptLocalization::Get(term);
   } else {
-    spdlog::warn("typewriter on '{}': no text for language {}", GetGameObject().Name(), chosen);
+    engine::Report(*this).Warning("no text for language {}", chosen);
     ORIGINAL_TEXT = language.empty() ? std::string() : language.front();
   }
 }
