@@ -32,8 +32,8 @@ class UiThemeTest : public UiTest {
               std::string(R"({"objects": [{"name": "Sign", "components": [{"type": "RectTransform"},
                  {"type": "Text", "fields": {"text": "Exit", "color": )") +
                   std::string(color) + "}}]}]}");
-    Rt().SetSceneSource(std::make_unique<SceneFile>(folder_.Path()));
-    return Rt().LoadNow("Sign");
+    Rt().Scenes().SetSource(std::make_unique<SceneFile>(folder_.Path()));
+    return Rt().Scenes().LoadNow("Sign");
   }
 
   TempFolder folder_;
