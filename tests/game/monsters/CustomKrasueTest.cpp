@@ -53,7 +53,7 @@ class CustomKrasueTest : public match_test::MatchTest {
     engine::RuntimeTextures::Clear();
     CustomKrasueSettings::TextureUVConfig = {};
     Toasts();
-    script_ = &engine::InputSystem::Install(Rt()).AddSource<engine::ScriptedInput>();
+    script_ = &engine::InstallInput(Rt()).AddSource<engine::ScriptedInput>();
   }
   void TearDown() override {
     engine::RuntimeTextures::Clear();
@@ -69,7 +69,7 @@ class CustomKrasueTest : public match_test::MatchTest {
       editor_ = &s.CreateObject("CustomKrasue").AddComponent<CustomKrasue>();
       editor_->maskMaterial = mask.GetComponent<engine::MeshRenderer>();
     });
-    EXPECT_TRUE(Rt().LoadNow("Editor"));
+    EXPECT_TRUE(Rt().Scenes().LoadNow("Editor"));
     Frames(1);
     return *editor_;
   }
@@ -91,7 +91,7 @@ class CustomKrasueTest : public match_test::MatchTest {
       face.krasueFaceWithDetails = "krasue_face";
       face.krasueFaceWithoutDetails = "krasue_face_plain";
     });
-    ASSERT_TRUE(Rt().LoadNow("Level"));
+    ASSERT_TRUE(Rt().Scenes().LoadNow("Level"));
     Frames(1);
   }
 
