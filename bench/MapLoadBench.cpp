@@ -22,7 +22,7 @@ constexpr float kFixedStep = 0.02f;  // the app's own
 constexpr float kFrameSeconds = 1.f / 60.f;
 
 bool LoadToFirstFrame(engine::Runtime& runtime, const std::string& map) {
-  if (!runtime.LoadNow(map) || engine::Navigation::ActiveMesh() == nullptr) return false;
+  if (!runtime.Scenes().LoadNow(map) || engine::Navigation::ActiveMesh() == nullptr) return false;
   runtime.Step(kFrameSeconds);
   return true;
 }
@@ -34,8 +34,7 @@ void BM_MapLoad(benchmark::State& state, const std::string& map) {
   InstallGame(runtime, {.navigationCache = GeneratedContentFolder() / "scenes"});
   for (auto _ : state)
     if (!LoadToFirstFrame(runtime, map)) state.SkipWithError("the map did not load with a navigation mesh");
-  const auto* navigation = engine::NavigationSystem::Of(runtime);
-  if (!navigation || navigation->Origin() != engine::NavMeshOrigin::Cache)
+  if (runtime.Service<engine::NavigationSystem>().Origin() != engine::NavMeshOrigin::Cache)
     state.SkipWithError("the navigation mesh was not read from the build's cache");
   state.counters["objects"] = static_cast<double>(runtime.ActiveScene().Objects().size());
   if (const engine::NavMesh* mesh = engine::Navigation::ActiveMesh()) state.counters["polygons"] = mesh->PolygonCount();

@@ -117,7 +117,7 @@ void MoneyBagsManager::SetUpMonsterSpeed() {
     if (auto* agent = enemy->GetComponent<engine::NavMeshAgent>()) {
       agents_.emplace_back(agent);
     } else {
-      engine::Report(*enemy).Error("is tagged Enemy but has no navigation agent; its speed is left alone");
+      engine::Report(*enemy).Error("tagged Enemy but without a navigation agent: its speed is left alone");
     }
   }
   if (GameSession::mode == Mode::ENDLESS) {

@@ -41,7 +41,7 @@ class CustomKrasueAudioTest : public match_test::MatchTest {
       audio_->progressBar = &bar;
       audio_->progressBarImage = &bar.AddComponent<engine::Image>();
     });
-    EXPECT_TRUE(Rt().LoadNow(scene));
+    EXPECT_TRUE(Rt().Scenes().LoadNow(scene));
     Frames(1);
     return *audio_;
   }

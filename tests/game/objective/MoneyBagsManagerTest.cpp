@@ -242,7 +242,7 @@ TEST_F(MoneyBagsManagerTest, MonsterSpeedsAreOverriddenFromThreeSecondsOn) {
     Frames(1);
     EXPECT_FLOAT_EQ(agent.Speed(), speeds[i]);
     Seconds(1.0);
-    EXPECT_EQ(log.Count("Enemy_Prop' is tagged Enemy but has no navigation agent"), 1);
+    EXPECT_EQ(log.Count("Enemy_Prop: tagged Enemy but without a navigation agent"), 1);
   }
 }
 
