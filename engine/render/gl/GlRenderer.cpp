@@ -50,10 +50,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
   auto scene = GlProgram::Build("scene", SceneShader(), flavour);
   auto sky = GlProgram::Build("sky", SkyShader(), flavour);
   auto screen = GlProgram::Build("screen", ScreenShader(), flavour);
+  auto cutout = GlProgram::Build("scene cutout", SceneShader(SceneVariant::Cutout), flavour);
   auto outline = GlProgram::Build("outline", OutlineShader(), flavour);
   auto onView = GlProgram::Build("on view", OnViewShader(), flavour);
-  if (!scene || !sky || !screen || !outline || !onView) return nullptr;
-  auto device = std::unique_ptr<GlDevice>(new GlDevice{std::move(*scene), std::move(*sky), std::move(*outline),
+  if (!scene || !cutout || !sky || !screen || !outline || !onView) return nullptr;
+  auto device = std::unique_ptr<GlDevice>(new GlDevice{std::move(*scene), std::move(*cutout), std::move(*sky), std::move(*outline),
                                                        std::move(*onView), {}, GlTextures(options.textureFolders),
                                                        GlScreenPass(std::move(*screen)), 0, 0});
   device->skyVao = MakeSkyTriangle(device->skyBuffer);

@@ -72,7 +72,7 @@ void GlScenePass::Draw(const CameraRecord& record, GLuint screenFramebuffer) {
 
   const Matrix4x4 viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
   const Vector3 eye = camera->GetTransform().Position();
-  Clear(record, viewProjection);
+  Clear(record);
 
   std::vector<Item> items = Collect(record, Frustum(viewProjection), eye);
   auto opaqueEnd = std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.blended && !i.onView; });
@@ -80,7 +80,7 @@ void GlScenePass::Draw(const CameraRecord& record, GLuint screenFramebuffer) {
   std::stable_sort(items.begin(), opaqueEnd, [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::stable_sort(opaqueEnd, blendedEnd, [](const Item& a, const Item& b) { return a.distance > b.distance; });
   const float aspect = static_cast<float>(box.width) / static_cast<float>(box.height);
-  DrawScene(items.begin(), opaqueEnd, blendedEnd, viewProjection, eye, aspect);
+  DrawScene(record, items.begin(), opaqueEnd, blendedEnd, viewProjection, eye, aspect);
   DrawOnView(blendedEnd, items.end(), aspect);
 
   if (!record.overlays.empty()) {
@@ -95,9 +95,8 @@ void GlScenePass::Draw(const CameraRecord& record, GLuint screenFramebuffer) {
   }
 }
 
-void GlScenePass::DrawScene(Items begin, Items opaqueEnd, Items blendedEnd, const Matrix4x4& viewProjection,
-                            Vector3 eye, float aspect) {
-  device_.scene.Use();
+void GlScenePass::DrawScene(const CameraRecord& record, Items begin, Items opaqueEnd, Items blendedEnd,
+                            const Matrix4x4& viewProjection, Vector3 eye, float aspect) {
   SetSceneWide(viewProjection, eye);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -105,8 +104,9 @@ void GlScenePass::DrawScene(Items begin, Items opaqueEnd, Items blendedEnd, cons
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // left-handed space: clockwise faces us
   for (auto it = begin; it != opaqueEnd; ++it) DrawItem(*it);
+  DrawSky(record, viewProjection);
   DrawOutlines(begin, opaqueEnd, viewProjection, aspect);
-  device_.scene.Use();
+  inUse_ = nullptr;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -167,7 +167,7 @@ void GlScenePass::DrawOnView(Items begin, Items end, float aspect) {
   glDisable(GL_BLEND);
 }
 
-void GlScenePass::Clear(const CameraRecord& record, const Matrix4x4& viewProjection) {
+void GlScenePass::Clear(const CameraRecord& record) {
   glEnable(GL_SCISSOR_TEST);  // a viewport clears only itself
   const Color bg = record.backgroundColor;
   glClearColor(bg.r, bg.g, bg.b, 1.f);
@@ -179,8 +179,14 @@ void GlScenePass::Clear(const CameraRecord& record, const Matrix4x4& viewProject
     case CameraClearFlags::Nothing: break;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void GlScenePass::DrawSky(const CameraRecord& record, const Matrix4x4& viewProjection) {
   const Material* sky = frame_.settings.skybox.get();
   if (record.clearFlags != CameraClearFlags::Skybox || !sky) return;
+  // At the far plane behind the opaque draws, so only the pixels they left are shaded.
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   GlProgram& program = device_.sky;
   program.Use();
   program.Set("u_inverseViewProj", viewProjection.Inverse());
@@ -193,6 +199,9 @@ void GlScenePass::Clear(const CameraRecord& record, const Matrix4x4& viewProject
   glBindVertexArray(device_.skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  inUse_ = nullptr;
 }
 
 std::vector<GlScenePass::Item> GlScenePass::Collect(const CameraRecord& record, const Frustum& frustum, Vector3 eye) {
@@ -209,37 +218,49 @@ std::vector<GlScenePass::Item> GlScenePass::Collect(const CameraRecord& record, 
       const DrawnSlot& drawn = draw.slots[slot];
       const bool onView = drawn.shader == shaders::kOnView;  // on the view wherever it stands
       if (!inView && !onView) continue;
+      const bool cutout = frame_.Resolve<float>(draw, "_Cutoff", slot).value_or(0.f) > 0.f;
       items.push_back({mesh, &draw, slot, model, bounds, bounds.DistanceTo(eye), IsBlended(*drawn.material, drawn.shader),
-                       onView});
+                       onView, cutout});
     }
   }
   return items;
 }
 
 void GlScenePass::SetSceneWide(const Matrix4x4& viewProjection, Vector3 eye) {
-  GlProgram& program = device_.scene;
   const RenderSettings& s = frame_.settings;
-  program.Set("u_viewProj", viewProjection);
-  program.Set("u_cameraPos", eye);
-  program.Set("u_ambient", LinearRgb(s.ambientLight, s.ambientIntensity));
-  SetVector4(program, "u_fog", FogUniform(s));
-  program.Set("u_fogColor", LinearRgb(s.fogColor));
-  program.Set("u_exposure", s.exposure);
-  program.Set("u_mainTex", 0);
+  for (GlProgram* program : {&device_.scene, &device_.cutout}) {
+    program->Use();
+    program->Set("u_viewProj", viewProjection);
+    program->Set("u_cameraPos", eye);
+    program->Set("u_ambient", LinearRgb(s.ambientLight, s.ambientIntensity));
+    SetVector4(*program, "u_fog", FogUniform(s));
+    program->Set("u_fogColor", LinearRgb(s.fogColor));
+    program->Set("u_exposure", s.exposure);
+    program->Set("u_mainTex", 0);
+  }
+  inUse_ = nullptr;
+}
+
+GlProgram& GlScenePass::ProgramFor(const Item& item) {
+  GlProgram& program = item.cutout ? device_.cutout : device_.scene;
+  if (inUse_ != &program) {
+    program.Use();
+    inUse_ = &program;
+  }
+  return program;
 }
 
 void GlScenePass::DrawItem(const Item& item) {
-  GlProgram& program = device_.scene;
+  GlProgram& program = ProgramFor(item);
   program.Set("u_model", item.model);
   SetNormalMatrix(program, item.model);
-  SetMaterial(item);
-  SetLights(item.bounds);
+  SetMaterial(program, item);
+  SetLights(program, item);
   glBindVertexArray(item.mesh->vao);
   glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void GlScenePass::SetMaterial(const Item& item) {
-  GlProgram& program = device_.scene;
+void GlScenePass::SetMaterial(GlProgram& program, const Item& item) {
   const DrawRecord& draw = *item.draw;
   const std::string& shader = draw.slots[item.slot].shader;
   program.Set("u_color", frame_.Resolve<Color>(draw, "_Color", item.slot).value_or(Color::White()));
@@ -271,9 +292,9 @@ float GlScenePass::AlphaScale(const DrawRecord& draw, const std::string& shader,
   return frame_.Resolve<float>(draw, info->alphaScale, slot).value_or(1.f);
 }
 
-void GlScenePass::SetLights(const Aabb& bounds) {
-  GlProgram& program = device_.scene;
-  const std::vector<int> picked = PickLights(frame_.lights, bounds);
+void GlScenePass::SetLights(GlProgram& program, const Item& item) {
+  const float seen = FogVisibility(frame_.settings, item.distance) * frame_.settings.exposure;
+  const std::vector<int> picked = PickLights(frame_.lights, item.bounds, seen);
   float position[kMaxLightsPerDraw * 4] = {};
   float color[kMaxLightsPerDraw * 4] = {};
   float spot[kMaxLightsPerDraw * 4] = {};
@@ -286,7 +307,8 @@ void GlScenePass::SetLights(const Aabb& bounds) {
     const Vector3 d = light.direction.Normalized();
     const float cosHalf = std::cos(light.spotAngle * 0.5f * 3.14159265f / 180.f);
     const float p[4] = {light.position.x, light.position.y, light.position.z, kind};
-    const float k[4] = {c.x, c.y, c.z, light.range * falloff};
+    const float range = std::max(light.range * falloff, 0.0001f);
+    const float k[4] = {c.x, c.y, c.z, 1.f / (range * range)};
     const float s[4] = {d.x, d.y, d.z, cosHalf};
     std::copy(p, p + 4, position + i * 4);
     std::copy(k, k + 4, color + i * 4);

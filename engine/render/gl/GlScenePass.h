@@ -1,7 +1,7 @@
 #pragma once
-// One camera's picture: its clear, the sky, what it sees (opaque nearest first, the rims of
-// highlighted meshes, then blended farthest first, each with the lights that reach it), the
-// pictures on its view and its overlays.
+// One camera's picture: its clear, what it sees (opaque nearest first, the sky behind them, the
+// rims of highlighted meshes, then blended farthest first, each with the lights that reach it),
+// the pictures on its view and its overlays.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -17,6 +17,7 @@ namespace engine::gl {
 
 struct GlDevice {
   GlProgram scene;
+  GlProgram cutout;  // the scene's program for alpha-tested materials
   GlProgram sky;
   GlProgram outline;
   GlProgram onView;
@@ -44,25 +45,29 @@ class GlScenePass {
     float distance = 0.f;
     bool blended = false;
     bool onView = false;  // a picture on the view (shaders::kOnView)
+    bool cutout = false;  // alpha-tested: drawn with the program that may discard
   };
   using Items = std::vector<Item>::iterator;
 
-  void Clear(const CameraRecord& camera, const Matrix4x4& viewProjection);
+  void Clear(const CameraRecord& camera);
+  void DrawSky(const CameraRecord& camera, const Matrix4x4& viewProjection);
   std::vector<Item> Collect(const CameraRecord& camera, const Frustum& frustum, Vector3 eye);
-  void DrawScene(Items begin, Items opaqueEnd, Items blendedEnd, const Matrix4x4& viewProjection, Vector3 eye,
-                 float aspect);
+  void DrawScene(const CameraRecord& camera, Items begin, Items opaqueEnd, Items blendedEnd,
+                 const Matrix4x4& viewProjection, Vector3 eye, float aspect);
+  GlProgram& ProgramFor(const Item& item);
   void DrawItem(const Item& item);
   void DrawOutlines(Items begin, Items end, const Matrix4x4& viewProjection, float aspect);
   void DrawOnView(Items begin, Items end, float aspect);
-  void SetMaterial(const Item& item);
+  void SetMaterial(GlProgram& program, const Item& item);
   void BindMainTexture(GlProgram& program, const DrawRecord& draw, size_t slot);
   // The factor of the drawn alpha that the shader's description names (1 when none).
   float AlphaScale(const DrawRecord& draw, const std::string& shader, size_t slot) const;
-  void SetLights(const Aabb& bounds);
+  void SetLights(GlProgram& program, const Item& item);
   void SetSceneWide(const Matrix4x4& viewProjection, Vector3 eye);
 
   GlDevice& device_;
   const RenderFrame& frame_;
+  GlProgram* inUse_ = nullptr;
 };
 
 }  // namespace engine::gl

@@ -23,8 +23,9 @@ void main() {
 }
 )";
 
-// Lights: position.w is the kind (0 point, 1 spot, 2 directional), colour.w the range,
-// spot.xyz where it shines and spot.w the cosine of half its cone.
+// Lights: position.w is the kind (0 point, 1 spot, 2 directional), colour.w one over the
+// range squared, spot.xyz where it shines and spot.w the cosine of half its cone. The fall-off
+// works on squared distances: one inverse square root a light instead of roots and divisions.
 constexpr std::string_view kSceneFragment = R"(#version 330 core
 in vec3 v_world;
 in vec3 v_normal;
@@ -68,18 +69,18 @@ vec3 Lighting(vec3 n) {
     float atten = 1.0;
     if (u_lightPos[i].w < 1.5) {
       vec3 d = u_lightPos[i].xyz - v_world;
-      float dist = length(d);
-      toLight = d / max(dist, 0.0001);
-      float r = dist / max(u_lightColor[i].w, 0.0001);
-      float edge = clamp(1.0 - r * r * r * r, 0.0, 1.0);
-      atten = edge * edge / (1.0 + 25.0 * r * r);
+      float dist2 = max(dot(d, d), 1e-8);
+      toLight = d * inversesqrt(dist2);
+      float r2 = dist2 * u_lightColor[i].w;
+      float edge = clamp(1.0 - r2 * r2, 0.0, 1.0);
+      atten = edge * edge / (1.0 + 25.0 * r2);
       if (u_lightPos[i].w > 0.5) {
         float c = dot(-toLight, u_lightSpot[i].xyz);
         atten *= smoothstep(u_lightSpot[i].w, mix(u_lightSpot[i].w, 1.0, 0.3), c);
       }
     }
     // A little wrap keeps the far side of a lamp's room from going flat black.
-    float facing = clamp((dot(n, toLight) + 0.2) / 1.2, 0.0, 1.0);
+    float facing = clamp((dot(n, toLight) + 0.2) * (1.0 / 1.2), 0.0, 1.0);
     light += u_lightColor[i].rgb * atten * facing;
   }
   return light;
@@ -102,7 +103,9 @@ void main() {
     vec4 picture = texture(u_mainTex, uv);
     base *= vec4(ToLinear(picture.rgb), picture.a);
   }
+#ifdef CUTOUT
   if (base.a < u_cutoff) discard;
+#endif
   vec3 rgb = base.rgb;
   if (u_lit != 0) rgb *= Lighting(n);
   rgb += u_emission;
@@ -247,7 +250,16 @@ std::string ForFlavour(std::string_view source, GlslFlavour flavour) {
   return std::string(header) + std::string(body);
 }
 
-ShaderSource SceneShader() { return {kSceneVertex, kSceneFragment}; }
+ShaderSource SceneShader(SceneVariant variant) {
+  if (variant == SceneVariant::Opaque) return {kSceneVertex, kSceneFragment};
+  // The define goes after the version line, which must stay first.
+  static const std::string cutout = [] {
+    std::string text(kSceneFragment);
+    text.insert(text.find('\n') + 1, "#define CUTOUT\n");
+    return text;
+  }();
+  return {kSceneVertex, cutout};
+}
 ShaderSource SkyShader() { return {kSkyVertex, kSkyFragment}; }
 ShaderSource ScreenShader() { return {kScreenVertex, kScreenFragment}; }
 ShaderSource OutlineShader() { return {kOutlineVertex, kOutlineFragment}; }

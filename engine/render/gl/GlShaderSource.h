@@ -17,8 +17,11 @@ struct ShaderSource {
 // The text with its first line (the version) replaced for `flavour`; ES gets its precisions.
 std::string ForFlavour(std::string_view source, GlslFlavour flavour);
 
-// Meshes, lit or unlit, textured or plain, with fog.
-ShaderSource SceneShader();
+// Meshes, lit or unlit, textured or plain, with fog. Only the cutout variant discards the
+// pixels under a material's alpha cutoff: a program that may discard keeps the software
+// rasteriser from settling depth before shading, so opaque materials go without.
+enum class SceneVariant { Opaque, Cutout };
+ShaderSource SceneShader(SceneVariant variant = SceneVariant::Opaque);
 // The sky behind a camera that clears to it.
 ShaderSource SkyShader();
 // Quads in screen pixels (origin at the top left): the interface and the camera overlays.

@@ -2,6 +2,7 @@
 // renderer and what a camera can see.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,7 +18,7 @@ namespace engine::gl {
 namespace {
 
 TEST(GlShaderSourceTest, EveryShaderIsDesktopGlslAndSwapsToEsWithPrecisions) {
-  for (const ShaderSource& shader : {SceneShader(), SkyShader(), ScreenShader(), OutlineShader(), OnViewShader()}) {
+  for (const ShaderSource& shader : {SceneShader(), SceneShader(SceneVariant::Cutout), SkyShader(), ScreenShader(), OutlineShader(), OnViewShader()}) {
     for (std::string_view stage : {shader.vertex, shader.fragment}) {
       ASSERT_TRUE(stage.starts_with("#version 330 core\n"));
       const std::string es = ForFlavour(stage, GlslFlavour::Es300);
@@ -30,6 +31,12 @@ TEST(GlShaderSourceTest, EveryShaderIsDesktopGlslAndSwapsToEsWithPrecisions) {
         EXPECT_EQ(std::string(stage).find(word), std::string::npos) << word;
     }
   }
+}
+
+TEST(GlShaderSourceTest, OnlyTheCutoutVariantDiscards) {
+  EXPECT_EQ(std::string(SceneShader().fragment).find("#define CUTOUT"), std::string::npos);
+  const std::string cutout(SceneShader(SceneVariant::Cutout).fragment);
+  EXPECT_TRUE(cutout.starts_with("#version 330 core\n#define CUTOUT\n"));
 }
 
 // The reference compiler's verdict on one stage; empty when it accepts the text.
@@ -45,7 +52,7 @@ std::string CompilerErrors(const std::string& text, const char* stage) {
 TEST(GlShaderSourceTest, EveryShaderCompilesForDesktopsAndPhones) {
   if (std::system("command -v glslangValidator >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "glslangValidator is not installed (scripts/setup installs glslang-tools)";
-  for (const ShaderSource& shader : {SceneShader(), SkyShader(), ScreenShader(), OutlineShader(), OnViewShader()}) {
+  for (const ShaderSource& shader : {SceneShader(), SceneShader(SceneVariant::Cutout), SkyShader(), ScreenShader(), OutlineShader(), OnViewShader()}) {
     for (const auto& [text, stage] : {std::pair{shader.vertex, "vert"}, std::pair{shader.fragment, "frag"}}) {
       for (GlslFlavour flavour : {GlslFlavour::Desktop330, GlslFlavour::Es300}) {
         const std::string source = ForFlavour(text, flavour);
@@ -77,7 +84,45 @@ TEST(LightPickerTest, DirectionalLightsFirstThenTheNearestThatReach) {
   };
   const Aabb box{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
   EXPECT_EQ(PickLights(lights, box), (std::vector<int>{2, 3, 1}));
-  EXPECT_EQ(PickLights(lights, box, 2), (std::vector<int>{2, 3})) << "the shader's limit keeps the nearest";
+  EXPECT_EQ(PickLights(lights, box, 1.f, 2), (std::vector<int>{2, 3})) << "the shader's limit keeps the nearest";
+}
+
+TEST(LightPickerTest, LeavesOutLightsTooFaintToChangeAPixel) {
+  const Aabb box{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+  struct Case {
+    float x, range, intensity, seen;
+    bool picked;
+  };
+  const Case cases[] = {
+      {2.f, 10.f, 1.f, 1.f, true},         // near and bright
+      {10.49f, 10.f, 1.f, 1.f, false},     // at the edge of its range its touch is below half a step
+      {10.49f, 10.f, 100.f, 1.f, true},    // unless it is very bright
+      {10.1f, 10.f, 1.f, 1.f, true},       // a faint touch still shows on a black wall
+      {2.f, 10.f, 1.f, 1e-7f, false},      // behind thick fog
+      {2.f, 10.f, 0.001f, 1.f, true},      // a dim lamp still shows in the dark
+      {2.f, 10.f, 1e-7f, 1.f, false},      // nearly off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "light at " << c.x << " m, intensity " << c.intensity << ", seen " << c.seen);
+    EXPECT_EQ(PickLights({Point(c.x, c.range, c.intensity)}, box, c.seen).size(), c.picked ? 1u : 0u);
+  }
+}
+
+TEST(LightPickerTest, FogAndFallOffFollowTheShader) {
+  EXPECT_FLOAT_EQ(LightFalloff(0.f), 1.f);
+  EXPECT_FLOAT_EQ(LightFalloff(1.f), 0.f);
+  EXPECT_NEAR(LightFalloff(0.5f), 0.9375f * 0.9375f / 7.25f, 1e-6f);
+  RenderSettings fog;
+  EXPECT_FLOAT_EQ(FogVisibility(fog, 50.f), 1.f) << "no fog";
+  fog.fog = true;
+  fog.fogMode = FogMode::ExponentialSquared;
+  fog.fogDensity = 0.1f;
+  EXPECT_NEAR(FogVisibility(fog, 10.f), std::exp(-1.f), 1e-6f);
+  fog.fogMode = FogMode::Linear;
+  fog.fogStartDistance = 10.f;
+  fog.fogEndDistance = 20.f;
+  EXPECT_FLOAT_EQ(FogVisibility(fog, 15.f), 0.5f);
+  EXPECT_FLOAT_EQ(FogVisibility(fog, 30.f), 0.f);
 }
 
 TEST(FrustumTest, SeesBoxesAheadAndSkipsThoseBehindOrAside) {
