@@ -5,6 +5,8 @@
 #include <sndfile.h>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/FileLimit.h"
 
@@ -18,6 +20,47 @@ constexpr int kMaxFrequency = 192000;
 struct SndfileClose {
   void operator()(SNDFILE* file) const { sf_close(file); }
 };
+using Sound = std::unique_ptr<SNDFILE, SndfileClose>;
+
+// libsndfile reading from bytes in memory.
+struct MemoryFile {
+  const std::vector<uint8_t>& bytes;
+  sf_count_t at = 0;
+};
+
+SF_VIRTUAL_IO& MemoryIo() {
+  static SF_VIRTUAL_IO io{
+      .get_filelen = [](void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size()); },
+      .seek =
+          [](sf_count_t offset, int whence, void* user) {
+            auto& file = *static_cast<MemoryFile*>(user);
+            const auto size = static_cast<sf_count_t>(file.bytes.size());
+            const sf_count_t from = whence == SEEK_CUR ? file.at : whence == SEEK_END ? size : 0;
+            file.at = std::clamp<sf_count_t>(from + offset, 0, size);
+            return file.at;
+          },
+      .read =
+          [](void* out, sf_count_t count, void* user) {
+            auto& file = *static_cast<MemoryFile*>(user);
+            const sf_count_t n = std::clamp<sf_count_t>(count, 0, static_cast<sf_count_t>(file.bytes.size()) - file.at);
+            std::copy_n(file.bytes.data() + file.at, n, static_cast<uint8_t*>(out));
+            file.at += n;
+            return n;
+          },
+      .write = [](const void*, sf_count_t, void*) { return sf_count_t{0}; },
+      .tell = [](void* user) { return static_cast<MemoryFile*>(user)->at; },
+  };
+  return io;
+}
+
+Sound OpenMemory(MemoryFile& file, SF_INFO& info) { return Sound(sf_open_virtual(&MemoryIo(), SFM_READ, &info, &file)); }
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return std::nullopt;
+  return bytes;
+}
 
 bool ValidFormat(const std::string& what, int channels, int frequency) {
   if (channels < 1 || channels > 2)
@@ -53,24 +96,48 @@ std::optional<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, 
   // The longest sound allowed (kMaxSeconds) as uncompressed 16-bit stereo at 48 kHz.
   if (auto tooLarge = CheckFileSize(file, {"a sound file", 256 * kMebibyte}))
     return Report().Fail(std::nullopt, "the sound '{}' {}", what, *tooLarge);
+  auto data = std::make_shared<Data>();
+  if (auto bytes = ReadBytes(file)) data->encoded = std::move(*bytes);
   SF_INFO info{};
-  std::unique_ptr<SNDFILE, SndfileClose> sound(sf_open(what.c_str(), SFM_READ, &info));
-  if (!sound) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(nullptr));
+  MemoryFile memory{data->encoded};
+  if (!OpenMemory(memory, info))
+    return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(nullptr));
   if (!ValidFormat(what, info.channels, info.samplerate)) return std::nullopt;
   if (info.frames <= 0 || info.frames > static_cast<sf_count_t>(kMaxSeconds) * info.samplerate)
     return Report().Fail(std::nullopt, "the sound '{}' holds {} frames, which no sound of the game has", what,
                          info.frames);
-
-  auto data = std::make_shared<Data>();
   data->name = name.empty() ? file.generic_string() : std::move(name);
   data->channels = info.channels;
   data->frequency = info.samplerate;
-  data->samples.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-  const sf_count_t read = ReadSamples(sound.get(), info.channels, data->samples);
-  if (read <= 0) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(sound.get()));
-  if (read < info.frames)  // a cut-off download still plays what arrived
-    Report().Warning("the sound '{}' ends after {} of its {} frames", what, read, info.frames);
+  data->headerFrames = static_cast<int>(info.frames);
   return AudioClip(std::move(data));
+}
+
+void AudioClip::Decode(Data& data) {
+  const std::vector<uint8_t> encoded = std::move(data.encoded);
+  data.encoded.clear();
+  SF_INFO info{};
+  MemoryFile memory{encoded};
+  Sound sound = OpenMemory(memory, info);
+  data.samples.reserve(static_cast<size_t>(data.headerFrames) * static_cast<size_t>(data.channels));
+  const sf_count_t read = sound ? ReadSamples(sound.get(), data.channels, data.samples) : 0;
+  if (read <= 0) {
+    // Its length stays what the header said, so whatever waits for its end still sees one.
+    Report().Warning("cannot decode the sound '{}': {}; it plays as silence", data.name, sf_strerror(sound.get()));
+    data.samples.assign(static_cast<size_t>(data.headerFrames) * static_cast<size_t>(data.channels), 0);
+  } else if (read < data.headerFrames) {  // a cut-off download still plays what arrived
+    Report().Warning("the sound '{}' ends after {} of its {} frames", data.name, read, data.headerFrames);
+  }
+}
+
+int AudioClip::Frames() const {
+  if (!data_->encoded.empty()) return data_->headerFrames;
+  return static_cast<int>(data_->samples.size()) / data_->channels;
+}
+
+std::span<const int16_t> AudioClip::Samples() const {
+  if (!data_->encoded.empty()) Decode(*data_);
+  return data_->samples;
 }
 
 std::optional<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency) {
@@ -86,6 +153,7 @@ std::optional<AudioClip> AudioClip::Create(std::string name, int frames, int cha
 }
 
 void AudioClip::SetData(int frameOffset, std::span<const int16_t> samples) {
+  if (!data_->encoded.empty()) Decode(*data_);
   auto& all = data_->samples;
   const size_t start = static_cast<size_t>(std::max(frameOffset, 0)) * static_cast<size_t>(data_->channels);
   if (start >= all.size()) return;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -135,6 +137,31 @@ TEST_F(AudioClipTest, RefusesWhatIsNoSoundAndSaysWhy) {
     EXPECT_EQ(log.Count(c.said), before + 1);
     EXPECT_EQ(log.Count("'" + c.file.string() + "'"), 1);
   }
+}
+
+TEST_F(AudioClipTest, DecodesWhenTheSamplesAreFirstAskedForFromTheBytesReadAtLoad) {
+  const fs::path file = WriteSine("late.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, 11025);
+  auto clip = AudioClip::LoadFile(file);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Frames(), 11025) << "the header's length, before any decoding";
+  fs::remove(file);  // a replaced download must not change a clip already loaded
+  const AudioClip copy = *clip;
+  EXPECT_EQ(copy.Samples().size(), 11025u);
+  EXPECT_NEAR(clip->Samples()[22050 / 440 / 4], 16384, 1200) << "every copy sees the one decoding";
+  EXPECT_EQ(clip->Frames(), 11025);
+}
+
+TEST_F(AudioClipTest, ACutOffFilePlaysWhatArrivedAndSaysSo) {
+  LogCapture log;
+  const fs::path whole = WriteSine("whole.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 22050, 22050);
+  std::ifstream in(whole, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto clip = AudioClip::LoadFile(WriteFile(dir_ / "cut.flac", bytes.substr(0, bytes.size() * 2 / 3)));
+  ASSERT_TRUE(clip);
+  const int header = clip->Frames();
+  EXPECT_GT(clip->Samples().size(), 0u);
+  EXPECT_LT(clip->Frames(), header);
+  EXPECT_EQ(log.Count("ends after"), 1);
 }
 
 TEST_F(AudioClipTest, TheGamesOwnSoundsAreSmallMonoClipsAndItsMusicRunsAMinute) {
