@@ -103,8 +103,8 @@ int App::LoadFirstScene() {
 }
 
 int App::Play() {
-  std::optional<RunStats> stats;
-  if (options_.stats) stats.emplace(*runtime_);
+  RunStats* stats = nullptr;
+  if (options_.stats) stats = &static_cast<RunStats&>(runtime_->AddSubsystem(std::make_unique<RunStats>(*runtime_)));
   int exitCode = 0;
   if (window_) {
     if (!window_->Run(*runtime_, options_.seconds, {.screenshot = options_.screenshotFile, .uiReport = options_.uiReportFile}))

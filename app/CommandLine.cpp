@@ -156,7 +156,7 @@ constexpr Flag kFlags[] = {
     {"--offline", ValueKind::None, "", "the device has no internet (no advertisements, no revive)",
      SwitchOn<&LaunchOptions::offline>},
     {"--stats", ValueKind::None, "",
-     "at exit, log the frames per second since the first scene was\nloaded and the peak resident memory",
+     "at exit, log the frames per second since the first scene was\nloaded, the frame time that 99% of frames kept within and the\npeak resident memory",
      SwitchOn<&LaunchOptions::stats>},
     {"--help", ValueKind::None, "", "this text", SwitchOn<&LaunchOptions::help>},
 };

@@ -70,6 +70,8 @@ void WindowRun::HandleEvents(engine::Runtime& runtime) {
   }
 }
 
+void WindowRun::Present() { window_->Present(); }
+
 bool WindowRun::Keep(const LastFrame& last) const {
   bool written = true;
   if (!last.screenshot.empty()) {

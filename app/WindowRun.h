@@ -41,6 +41,9 @@ class WindowRun {
   // At least one frame; then until `seconds` of play (pauses included) when given. The last
   // frame is kept as `last` asks; false when that cannot be written.
   bool Run(engine::Runtime& runtime, std::optional<double> seconds, const LastFrame& last);
+  // Shows what was drawn, for frames stepped outside Run (a benchmark's set-up), so that they
+  // do not pile up undrawn in the driver.
+  void Present();
 
  private:
   explicit WindowRun(std::unique_ptr<engine::Window> window);

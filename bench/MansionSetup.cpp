@@ -29,11 +29,12 @@ bool LoadWithMesh(engine::Runtime& runtime) {
   return runtime.Scenes().LoadNow(kScene) && engine::Navigation::ActiveMesh() != nullptr;
 }
 
-LoadedMansion::LoadedMansion(Enemy enemy) {
+LoadedMansion::LoadedMansion(Enemy enemy, const MansionOptions& options) {
   // The game's state is process-wide: each benchmark starts from the same whatever ran before.
   ResetGameState();
   GameSession::enemy = enemy;
-  InstallGame(runtime_, {.navigationCache = cache_.Path()});
+  if (options.beforeInstall) options.beforeInstall(runtime_);
+  InstallGame(runtime_, {.navigationCache = options.gameCache ? GeneratedContentFolder() / "scenes" : cache_.Path()});
   loaded_ = LoadWithMesh(runtime_);
   if (loaded_)
     for (int i = 0; i < kWarmUpFrames; ++i) Step();

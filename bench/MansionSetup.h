@@ -2,6 +2,7 @@
 // The Mansion as the game runs it, with everything the app installs, for the benchmarks that
 // time its loads and frames.
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Runtime.h"
 #include "game/common/Enemy.h"
@@ -30,11 +31,19 @@ class CacheFolder {
 // Loads the Mansion and has its navigation mesh made; false when either fails.
 bool LoadWithMesh(engine::Runtime& runtime);
 
+struct MansionOptions {
+  // What must come before the game is installed (a window's renderer).
+  std::function<void(engine::Runtime&)> beforeInstall;
+  // The game's own navigation cache instead of one of the benchmark's own (which builds the mesh
+  // first, and with it the memory a build takes).
+  bool gameCache = false;
+};
+
 // The Mansion loaded for the match against `enemy` (a fresh session otherwise) and run past
 // every Start and the first second's one-off work.
 class LoadedMansion {
  public:
-  explicit LoadedMansion(Enemy enemy = Enemy::Krasue);
+  explicit LoadedMansion(Enemy enemy = Enemy::Krasue, const MansionOptions& options = {});
 
   bool Loaded() const { return loaded_; }
   engine::Runtime& Runtime() { return runtime_; }
