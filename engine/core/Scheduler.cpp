@@ -66,12 +66,13 @@ void Scheduler::WaitNextFrame(RoutineState& s) { nextFrame_.push_back(Register(s
 void Scheduler::WaitEndOfFrame(RoutineState& s) { endOfFrame_.push_back(Register(s, WaitKind::EndOfFrame)); }
 
 void Scheduler::WaitSeconds(RoutineState& s, float seconds) {
-  seconds_.push({clock_.time + seconds, order_++, clock_.frameCount + 1, Register(s, WaitKind::Seconds)});
+  Entry e = Register(s, WaitKind::Seconds);
+  seconds_.Add({clock_.time + seconds, order_++, clock_.frameCount + 1, std::move(e.state), e.serial});
 }
 
 void Scheduler::WaitRealSeconds(RoutineState& s, float seconds) {
-  realSeconds_.push(
-      {clock_.unscaledTime + seconds, order_++, clock_.frameCount + 1, Register(s, WaitKind::RealSeconds)});
+  Entry e = Register(s, WaitKind::RealSeconds);
+  realSeconds_.Add({clock_.unscaledTime + seconds, order_++, clock_.frameCount + 1, std::move(e.state), e.serial});
 }
 
 void Scheduler::WaitCondition(RoutineState& s, std::function<bool()> ready) {
@@ -90,18 +91,12 @@ void Scheduler::RunList(std::vector<Entry>& list) {
     if (auto s = Claim(e)) Resume(*s);
 }
 
-void Scheduler::RunTimed(TimedQueue& queue, double now) {
-  std::vector<Timed> early;  // due by time but begun this frame: a wait never ends in its own frame
-  while (!queue.empty() && queue.top().wake <= now) {
-    Timed t = queue.top();
-    queue.pop();
-    if (t.minFrame > clock_.frameCount) {
-      early.push_back(std::move(t));
-      continue;
-    }
-    if (auto s = Claim(t.entry)) Resume(*s);
-  }
-  for (auto& t : early) queue.push(std::move(t));
+void Scheduler::RunTimed(TimedWaits& waits, double now) {
+  // Those due are taken first: a wait begun while they resume never ends in its own frame.
+  due_.clear();
+  waits.TakeDue(now, clock_.frameCount, due_);
+  for (TimedWait& wait : due_)
+    if (auto s = Claim({std::move(wait.state), wait.serial})) Resume(*s);
 }
 
 void Scheduler::RunFramePhase() {

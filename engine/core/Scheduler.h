@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimedWaits.h"
 
 namespace engine {
 
@@ -37,33 +37,26 @@ class Scheduler {
     std::weak_ptr<RoutineState> state;
     unsigned serial = 0;
   };
-  struct Timed {
-    double wake = 0.0;
-    uint64_t order = 0;
-    int minFrame = 0;
-    Entry entry;
-    bool operator>(const Timed& o) const { return wake != o.wake ? wake > o.wake : order > o.order; }
-  };
   struct Conditional {
     Entry entry;
     int minFrame = 0;
     std::function<bool()> ready;
   };
-  using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>>;
 
   Entry Register(RoutineState& s, WaitKind kind);
   std::shared_ptr<RoutineState> Claim(const Entry& e) const;
   void Resume(RoutineState& s);
   void Finish(RoutineState& s);
-  void RunTimed(TimedQueue& queue, double now);
+  void RunTimed(TimedWaits& waits, double now);
   void RunList(std::vector<Entry>& list);
 
   const Clock& clock_;
   std::vector<Entry> released_;
   std::vector<Entry> nextFrame_;
   std::vector<Entry> endOfFrame_;
-  TimedQueue seconds_;
-  TimedQueue realSeconds_;
+  TimedWaits seconds_;
+  TimedWaits realSeconds_;
+  std::vector<TimedWait> due_;  // kept for its memory
   std::vector<Conditional> conditions_;
   uint64_t order_ = 0;
   size_t running_ = 0;
