@@ -83,6 +83,12 @@ void Renderer::RequestCapture(const Object& requester, std::function<void(Textur
 }
 
 void Renderer::Render() {
+  for (Camera* camera : cameras_)
+    if (camera->targetTexture) camera->targetTexture->MarkInUse();
+  if (!WantsFrame() && captures_.empty()) {
+    DrawNothing();
+    return;
+  }
   const RenderFrame frame = BuildFrame();
   Draw(frame);
   DeliverCaptures(frame);
@@ -123,7 +129,6 @@ CameraRecord Renderer::Describe(Camera& camera) {
                       camera.ReplacementTag(),
                       {},
                       {}};
-  if (camera.targetTexture) camera.targetTexture->MarkInUse();
   const ShaderInfo* replacement = nullptr;
   if (!camera.ReplacementShader().empty()) {
     replacement = RenderAssets::FindShader(camera.ReplacementShader());

@@ -74,6 +74,10 @@ class Renderer : public Subsystem {
  protected:
   Renderer();
 
+  // False for a backend that needs no frame worked out (the headless one unless recording);
+  // then DrawNothing stands for Draw, unless a screenshot is waiting.
+  virtual bool WantsFrame() const { return true; }
+  virtual void DrawNothing() {}
   virtual void Draw(const RenderFrame& frame) = 0;
   // The screen as the last Draw left it, `width` by `height` pixels; nothing when it cannot
   // be read.

@@ -386,5 +386,28 @@ TEST_F(NullRendererTest, SceneFileAuthorsCamerasLightsAndRenderers) {
   EXPECT_EQ(copy.GetComponent<Camera>()->rect, (CameraRect{0.f, 0.f, 0.5f, 1.f}));
 }
 
+// Headless runs that no test watches: nothing is worked out or kept a frame, yet screenshots
+// still see the clear colour.
+class UnrecordedNullRendererTest : public testing::EngineTest {};
+
+TEST_F(UnrecordedNullRendererTest, KeepsNoFrameUntilAskedAndStillTakesScreenshots) {
+  Camera& camera = GameObject::Create("Player").AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Color{0.f, 0.f, 1.f, 1.f};
+  NullRenderer& null = *NullRenderer::Current();
+  Frames(3);
+  EXPECT_EQ(null.FramesDrawn(), 3);
+  EXPECT_TRUE(null.LastFrame().cameras.empty());
+  std::optional<Texture2D> shot;
+  ScreenCapture::CaptureAsTexture(camera, [&](Texture2D picture) { shot = std::move(picture); });
+  Frames(1);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Pixels()[2], 255) << "blue, the camera's clear colour";
+  null.RecordFrames();
+  Frames(1);
+  EXPECT_NE(null.LastFrame().Find("Player"), nullptr);
+  EXPECT_EQ(null.FramesDrawn(), 5);
+}
+
 }  // namespace
 }  // namespace engine

@@ -18,7 +18,10 @@ inline const std::filesystem::path kRenderFixtures = HORROR_RENDER_FIXTURES;
 class RenderTest : public EngineTest {
  protected:
   // Also forgets materials that earlier tests may have changed.
-  RenderTest() { RenderAssets::SetContentFolder(kRenderFixtures); }
+  RenderTest() {
+    RenderAssets::SetContentFolder(kRenderFixtures);
+    Null().RecordFrames();
+  }
 
   NullRenderer& Null() { return *NullRenderer::Current(); }
   const RenderFrame& Frame() { return Null().LastFrame(); }

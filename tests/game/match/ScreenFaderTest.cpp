@@ -35,6 +35,7 @@ class ScreenFaderTest : public MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
+    engine::NullRenderer::Current()->RecordFrames();
     LoadLevel();
     engine::Time::SetFixedDeltaTime(kFixedStep);
     main_ = &MakeCamera("Main");
