@@ -44,6 +44,15 @@ PairNeeds NeedsOf(const btCollisionObject* object, uint64_t step) {
   return {};
 }
 
+// Bullet's pools start at 4,096 contacts and pair algorithms, several megabytes written at
+// start-up; a level touches a few hundred, and past the pool Bullet allocates as it goes.
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 }  // namespace
 
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -56,7 +65,7 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
 
 WorldImpl::WorldImpl(const Runtime& runtime)
     : runtime_(runtime),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(MakeConfiguration()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), step_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
