@@ -20,6 +20,7 @@ class MansionCatchTest : public engine::testing::EngineTest {
   MansionCatchTest() {
     ResetGameState();
     InstallGame(Rt(), {});
+    engine::NullRenderer::Current()->RecordFrames();
   }
   ~MansionCatchTest() override { ResetGameState(); }
 
