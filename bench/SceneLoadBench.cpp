@@ -57,7 +57,7 @@ std::filesystem::path CrateFolder(int objects) {
 }
 
 void Loaded(benchmark::State& state, Runtime& runtime, const std::string& scene, size_t objects) {
-  if (!runtime.LoadNow(scene) || runtime.ActiveScene().Objects().size() != objects)
+  if (!runtime.Scenes().LoadNow(scene) || runtime.ActiveScene().Objects().size() != objects)
     state.SkipWithError(("the scene " + scene + " did not load").c_str());
 }
 
