@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -23,10 +24,18 @@ inline std::optional<std::string> WhyNoWindow() {
 }
 
 // The game's exit code for a run with these arguments (already quoted), its output in `log`.
+// The game writes its own code beside the log: xvfb-run answers 1 when its server is gone by
+// the time it cleans up (it happens on a loaded machine), which says nothing about the game.
 inline int RunInWindow(const std::string& arguments, const std::filesystem::path& log) {
+  const std::filesystem::path script = log.string() + ".sh";
+  const std::filesystem::path code = log.string() + ".code";
+  std::filesystem::remove(code);
+  std::ofstream(script) << "'" HORROR_BINARY "' " << arguments << "\necho $? >'" << code.string() << "'\n";
   const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                              "x24' '" HORROR_BINARY "' " + arguments + " >'" + log.string() + "' 2>&1";
+                              "x24' sh '" + script.string() + "' >'" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
+  int gameCode = -1;
+  if (std::ifstream(code) >> gameCode) return gameCode;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
