@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/common/Subscriptions.h"
 
 class ToviHighlightHandler : public engine::Component {
  public:
@@ -11,9 +12,10 @@ class ToviHighlightHandler : public engine::Component {
   engine::Ref<engine::Animator> meatAnimator;
 
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Highlight();
   void HighlightMeat();
+
+  Subscriptions subscriptions_;
 };

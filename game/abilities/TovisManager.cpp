@@ -36,8 +36,8 @@ int TovisManager::ShownFor(Difficulty difficulty) {
 }
 
 void TovisManager::Awake() {
-  Messenger::AddObserver<&TovisManager::AddTovi>(Messages::TOVI_FOUND, this);
-  Messenger::AddObserver<&TovisManager::ExtraTovisEffect>(Messages::EXTRA_TOVIS_EFFECT, this);
+  subscriptions_.Add<&TovisManager::AddTovi>(Messages::TOVI_FOUND, this);
+  subscriptions_.Add<&TovisManager::ExtraTovisEffect>(Messages::EXTRA_TOVIS_EFFECT, this);
   AdsInitializer::SetRewardPayer(AdsInitializer::kExtraTovis,
                                  engine::Delegate<void()>::Bind<&TovisManager::AddRewardedTovis>(this));
 }
@@ -49,8 +49,6 @@ void TovisManager::Start() {
 }
 
 void TovisManager::OnDestroy() {
-  Messenger::RemoveObserver<&TovisManager::AddTovi>(Messages::TOVI_FOUND, this);
-  Messenger::RemoveObserver<&TovisManager::ExtraTovisEffect>(Messages::EXTRA_TOVIS_EFFECT, this);
   AdsInitializer::SetRewardPayer(AdsInitializer::kExtraTovis, {});
 }
 

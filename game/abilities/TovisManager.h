@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CustomSingleton.h"
 #include "game/common/Difficulty.h"
+#include "game/common/Subscriptions.h"
 
 class TovisManager : public CustomSingleton<TovisManager> {
  public:
@@ -45,4 +46,6 @@ class TovisManager : public CustomSingleton<TovisManager> {
   engine::Routine ClearChargesAfterASecond();
   engine::Routine ShowTovisAfterASecond();
   void PlayToviSound(float volume);
+
+  Subscriptions subscriptions_;
 };
