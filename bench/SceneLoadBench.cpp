@@ -76,36 +76,30 @@ void BM_SceneFileBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFileBuild)->Name("SceneFile_Build")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// A load into a runtime whose previous scene is already gone.
-void BM_LoadNow(benchmark::State& state) {
+// Times the switch to (or from) a scene of state.range(0) crates; the switch the other way is
+// not timed.
+void TimeSwitch(benchmark::State& state, bool toCrates) {
   spdlog::set_level(spdlog::level::warn);
   const int objects = static_cast<int>(state.range(0));
   Runtime runtime;
   SceneManager::SetSource(std::make_unique<SceneFile>(CrateFolder(objects)));
-  const std::string scene = CratesScene(objects);
+  const std::string crates = CratesScene(objects);
+  const auto loadCrates = [&] { Loaded(state, runtime, crates, static_cast<size_t>(objects)); };
+  const auto loadEmpty = [&] { Loaded(state, runtime, kEmpty, 0); };
   for (auto _ : state) {
     state.PauseTiming();
-    Loaded(state, runtime, kEmpty, 0);
+    toCrates ? loadEmpty() : loadCrates();
     state.ResumeTiming();
-    Loaded(state, runtime, scene, static_cast<size_t>(objects));
+    toCrates ? loadCrates() : loadEmpty();
   }
 }
+
+// A load into a runtime whose previous scene is already gone.
+void BM_LoadNow(benchmark::State& state) { TimeSwitch(state, true); }
 BENCHMARK(BM_LoadNow)->Name("Runtime_LoadNow")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Leaving a loaded scene for an empty one: the unload is nearly all of it.
-void BM_Unload(benchmark::State& state) {
-  spdlog::set_level(spdlog::level::warn);
-  const int objects = static_cast<int>(state.range(0));
-  Runtime runtime;
-  SceneManager::SetSource(std::make_unique<SceneFile>(CrateFolder(objects)));
-  const std::string scene = CratesScene(objects);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Loaded(state, runtime, scene, static_cast<size_t>(objects));
-    state.ResumeTiming();
-    Loaded(state, runtime, kEmpty, 0);
-  }
-}
+void BM_Unload(benchmark::State& state) { TimeSwitch(state, false); }
 BENCHMARK(BM_Unload)->Name("Runtime_Unload")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
