@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
+#include "engine/audio/OggVorbisShape.h"
 #include "engine/core/FileLimit.h"
 
 namespace engine {
@@ -56,10 +56,23 @@ SF_VIRTUAL_IO& MemoryIo() {
 Sound OpenMemory(MemoryFile& file, SF_INFO& info) { return Sound(sf_open_virtual(&MemoryIo(), SFM_READ, &info, &file)); }
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) return std::nullopt;
+  std::vector<uint8_t> bytes(size);
   std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return std::nullopt;
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<size_t>(in.gcount()));  // a file cut while being read keeps what was read
   return bytes;
+}
+
+// Channels, rate and length, from the pages where the file is Ogg Vorbis, else from the codec.
+std::optional<SoundShape> ReadShape(const std::vector<uint8_t>& bytes) {
+  if (auto shape = ReadOggVorbisShape(bytes)) return shape;
+  SF_INFO info{};
+  MemoryFile memory{bytes};
+  if (!OpenMemory(memory, info)) return std::nullopt;
+  return SoundShape{.channels = info.channels, .frequency = info.samplerate, .frames = info.frames};
 }
 
 bool ValidFormat(const std::string& what, int channels, int frequency) {
@@ -98,18 +111,16 @@ std::optional<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, 
     return Report().Fail(std::nullopt, "the sound '{}' {}", what, *tooLarge);
   auto data = std::make_shared<Data>();
   if (auto bytes = ReadBytes(file)) data->encoded = std::move(*bytes);
-  SF_INFO info{};
-  MemoryFile memory{data->encoded};
-  if (!OpenMemory(memory, info))
-    return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(nullptr));
-  if (!ValidFormat(what, info.channels, info.samplerate)) return std::nullopt;
-  if (info.frames <= 0 || info.frames > static_cast<sf_count_t>(kMaxSeconds) * info.samplerate)
+  const auto shape = ReadShape(data->encoded);
+  if (!shape) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(nullptr));
+  if (!ValidFormat(what, shape->channels, shape->frequency)) return std::nullopt;
+  if (shape->frames <= 0 || shape->frames > int64_t{kMaxSeconds} * shape->frequency)
     return Report().Fail(std::nullopt, "the sound '{}' holds {} frames, which no sound of the game has", what,
-                         info.frames);
+                         shape->frames);
   data->name = name.empty() ? file.generic_string() : std::move(name);
-  data->channels = info.channels;
-  data->frequency = info.samplerate;
-  data->headerFrames = static_cast<int>(info.frames);
+  data->channels = shape->channels;
+  data->frequency = shape->frequency;
+  data->headerFrames = static_cast<int>(shape->frames);
   return AudioClip(std::move(data));
 }
 
