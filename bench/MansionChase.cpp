@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/abilities/PotionEffectManager.h"
+#include "game/abilities/TovisManager.h"
+#include "game/abilities/Vision.h"
 #include "game/common/Messenger.h"
 
 namespace mansion_bench {
@@ -65,6 +68,26 @@ bool StartChase(LoadedMansion& mansion, KrasueManager& krasue, const std::vector
     KeepAhead(krasue, monsters);
   }
   return krasue.state == KrasueManager::State::Chasing && krasue.RaycastPlayer();
+}
+
+bool KeepEffectAndViewRunning() {
+  constexpr int kBlindnessBottle = 0;  // the Mansion's basic effect of the first kind
+  PotionEffectManager* potions = PotionEffectManager::Existing();
+  Vision* vision = Vision::Existing();
+  TovisManager* tovis = TovisManager::Existing();
+  if (!potions || !vision || !tovis) return false;
+  if (!potions->currentEffect) potions->msg_ActivatePotion(kBlindnessBottle);
+  if (!vision->isVisionActive) {
+    tovis->tovisAvailable = std::max(tovis->tovisAvailable, 1);
+    vision->EnemyVision();
+  }
+  return true;
+}
+
+bool EffectAndViewRunning() {
+  const PotionEffectManager* potions = PotionEffectManager::Existing();
+  const Vision* vision = Vision::Existing();
+  return potions && potions->currentEffect && vision && vision->isVisionActive;
 }
 
 int LiveMonsters() { return static_cast<int>(engine::GameObject::FindGameObjectsWithTag("Enemy").size()); }

@@ -22,6 +22,13 @@ bool StartChase(LoadedMansion& mansion, KrasueManager& krasue, const std::vector
 // player was moved.
 bool KeepAhead(KrasueManager& krasue, const std::vector<HuntingMonster*>& monsters);
 
+// Keeps the blindness potion running (a basic effect: red fog, lamps narrowed) and the
+// monster's view open, starting again whichever has run out; a charge is given for each view.
+// False when the level has no potions or no monster's view.
+bool KeepEffectAndViewRunning();
+// Both run now.
+bool EffectAndViewRunning();
+
 // The monster objects live in the level, and those of them whose controller woke.
 int LiveMonsters();
 int HuntingMonsters();

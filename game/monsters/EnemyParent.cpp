@@ -150,7 +150,10 @@ void EnemyParent::Tell(std::string_view event, nlohmann::json details) const {
   engine::EventLog::Write("monster", std::move(details));
 }
 
-void EnemyParent::Cloak(bool isCloaked) { isPlayerCloaked = isCloaked; }
+void EnemyParent::Cloak(bool isCloaked) {
+  isPlayerCloaked = isCloaked;
+  toldCloaked_ = false;
+}
 
 bool EnemyParent::RaycastPlayer() { return raycastOrigin && RaycastPlayer(raycastOrigin->Position()); }
 
@@ -162,7 +165,12 @@ bool EnemyParent::RaycastPlayer(engine::Vector3 origin) {
   hit = engine::Physics::Raycast(origin, dirVector, kSightDistance, playerRaycastLayers,
                                  engine::QueryTriggerInteraction::Ignore);
   if (!hit || !hit->collider) return false;
-  return hit->GetGameObject().Layer() == engine::LayerMask::NameToLayer("LocalPlayer") && !isPlayerCloaked;
+  if (hit->GetGameObject().Layer() != engine::LayerMask::NameToLayer("LocalPlayer")) return false;
+  if (isPlayerCloaked && !toldCloaked_) {
+    toldCloaked_ = true;  // once a cloak: the sight is polled every step
+    Tell("unseen", {{"position", Where()}});
+  }
+  return !isPlayerCloaked;
 }
 
 engine::RoutineHandle EnemyParent::RunStep(engine::Routine step) {

@@ -149,4 +149,5 @@ class EnemyParent : public engine::Component {
   engine::RoutineHandle followMonsterFace_;
   engine::RoutineHandle step_;
   bool catcher_ = false;  // this monster made the current catch
+  bool toldCloaked_ = false;  // the log has heard that it looked at the cloaked player
 };

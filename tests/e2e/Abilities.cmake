@@ -23,3 +23,10 @@ add_test(NAME e2e.potion_chain
           -- $<TARGET_FILE:horror> --headless --scene Mansion --set difficulty=Casual --seed 3
           --play ${PLAYS}/mansion_potions.play --log ${DATA}/potions.jsonl --data-dir ${DATA}/potions)
 set_tests_properties(e2e.potion_chain PROPERTIES LABELS e2e)
+# Under the cloak the monster looks at the player in the open and does not chase; once the cloak
+# has run out it does. Charlie is the monster that comes to the south hall while it runs.
+add_test(NAME e2e.cloak_in_the_open
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/expect_cloak.sh ${DATA}/cloak.jsonl
+          -- $<TARGET_FILE:horror> --headless --scene Mansion --set difficulty=Normal --set enemy=Charlie --seed 2
+          --play ${PLAYS}/mansion_cloak_in_the_open.play --log ${DATA}/cloak.jsonl --data-dir ${DATA}/cloak)
+set_tests_properties(e2e.cloak_in_the_open PROPERTIES LABELS e2e)
