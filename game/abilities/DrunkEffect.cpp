@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
+#include "game/match/PlayedView.h"
 #include "game/match/PlayerManager.h"
 
 void DrunkEffect::Start() {
@@ -15,7 +15,7 @@ void DrunkEffect::Start() {
   }
   if (!controller.Get()) controller = player->GetComponent<engine::FirstPersonController>();
   if (!footstepHandler.Get()) footstepHandler = player->GetComponent<engine::FootstepHandler>();
-  if (GameSession::mkmkmkmkm != cam::fps) {
+  if (PlayedView() != cam::fps) {
     playerCamera = nullptr;
   } else if (!playerCamera.Get()) {
     if (engine::GameObject* camera = players->PlayerCamera())

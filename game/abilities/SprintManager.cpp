@@ -6,10 +6,10 @@
 #include "engine/player/FootstepHandler.h"
 #include "game/abilities/CountdownText.h"
 #include "game/ads/AdsInitializer.h"
-#include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/common/Utils.h"
 #include "game/match/PauseManager.h"
+#include "game/match/PlayedView.h"
 #include "game/match/PlayerManager.h"
 
 namespace {
@@ -36,7 +36,7 @@ void SprintManager::Start() {
   }
   if (!playerController.Get())
     engine::Report("sprint").Warning("no first-person controller found; a sprint changes no speed");
-  if (onlyospital || GameSession::mkmkmkmkm != cam::fps) {
+  if (onlyospital || PlayedView() != cam::fps) {
     playerCamera = nullptr;
   } else if (!playerCamera.Get()) {
     engine::GameObject* camera = players ? players->PlayerCamera() : nullptr;

@@ -218,10 +218,18 @@ TEST_F(PotionsTest, TheCloakAndTheBlindnessPutTheFogBackAsTheyFoundIt) {
   }
 }
 
+// A third-person choice in a level without a third-person body is played, and reels, in first person.
 TEST_F(PotionsTest, DrunkReelsTheBodyAndTheFootstepsAndTheCameraOnlyInFirstPerson) {
-  for (cam view : {cam::fps, cam::third}) {
+  struct Case {
+    cam view;
+    bool thirdPersonBody;
+    bool cameraReels;
+  };
+  for (const Case& c : {Case{cam::fps, false, true}, Case{cam::third, true, false}, Case{cam::third, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "third person chosen " << (c.view == cam::third) << ", body " << c.thirdPersonBody);
     LoadLevel();
-    GameSession::mkmkmkmkm = view;
+    GameSession::mkmkmkmkm = c.view;
+    if (c.thirdPersonBody) engine::GameObject::Create("Body").SetTag("player");
     auto rig = MakePlayer();
     auto& steps = rig.player->AddComponent<engine::FootstepHandler>();
     auto& camera = rig.camera->GetGameObject().AddComponent<engine::FirstPersonCamera>();
@@ -230,7 +238,7 @@ TEST_F(PotionsTest, DrunkReelsTheBodyAndTheFootstepsAndTheCameraOnlyInFirstPerso
     drunk.StartRoutine(drunk.StartEffect());
     EXPECT_TRUE(rig.controller->presets.IsOn("Drunk"));
     EXPECT_TRUE(steps.presets.IsOn("Drunk"));
-    EXPECT_EQ(camera.presets.IsOn("Drunk"), view == cam::fps);
+    EXPECT_EQ(camera.presets.IsOn("Drunk"), c.cameraReels);
     drunk.StartRoutine(drunk.EndEffect());
     EXPECT_FALSE(rig.controller->presets.IsOn("Drunk"));
     EXPECT_FALSE(steps.presets.IsOn("Drunk"));

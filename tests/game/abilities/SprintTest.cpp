@@ -176,18 +176,25 @@ TEST_F(SprintTest, APotionCancelsARunningCooldownOrSprintAndRunsThirtySeconds) {
   EXPECT_FALSE(Running());
 }
 
+// A third-person choice in a level without a third-person body is played, and runs, in first person.
 TEST_F(SprintTest, OnlyTheControllerRunsInTheThirdPersonViewOrWhenTheCameraIsLeftAlone) {
   struct Case {
     cam view;
+    bool thirdPersonBody;
     bool onlyospital;
+    bool cameraRuns;
   };
-  for (const Case& c : {Case{cam::third, false}, Case{cam::fps, true}}) {
+  for (const Case& c : {Case{cam::third, true, false, false}, Case{cam::fps, false, true, false},
+                        Case{cam::third, false, false, true}, Case{cam::fps, false, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "third person chosen " << (c.view == cam::third) << ", body "
+                                    << c.thirdPersonBody << ", onlyospital " << c.onlyospital);
     GameSession::mkmkmkmkm = c.view;
     LoadLevel();
+    if (c.thirdPersonBody) engine::GameObject::Create("Body").SetTag("player");
     MakeSprint(c.onlyospital);
     sprint_->opensprintad(true);
     EXPECT_TRUE(Running());
-    EXPECT_FALSE(camera_->presets.IsOn("Run"));
+    EXPECT_EQ(camera_->presets.IsOn("Run"), c.cameraRuns);
     Seconds(7.1);
   }
 }
