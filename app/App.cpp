@@ -54,7 +54,7 @@ int App::Run() {
 
 int App::Start() {
   // Before the game is installed, so that it draws into the window.
-  if (!options_.headless) window_ = WindowRun::Open(*runtime_);
+  if (!options_.headless) window_ = WindowRun::Open(*runtime_, options_.windowWidth, options_.windowHeight);
   if (!options_.headless && !window_) {
     if (!options_.screenshotFile.empty())
       return Fail("--screenshot needs a display (or Xvfb: xvfb-run build/bin/horror ...)");

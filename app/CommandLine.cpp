@@ -110,6 +110,20 @@ std::optional<std::string> Ads(const Flag& flag, const std::string& value, Launc
   return std::nullopt;
 }
 
+// The window's size as WIDTHxHEIGHT, each side within what a desktop shows.
+std::optional<std::string> WindowSize(const Flag& flag, const std::string& value, LaunchOptions& options) {
+  constexpr int kLeast = 320, kMost = 7680;
+  const auto x = value.find('x');
+  const auto width = x == std::string::npos ? std::nullopt : ParseNumber<int>(value.substr(0, x));
+  const auto height = x == std::string::npos ? std::nullopt : ParseNumber<int>(value.substr(x + 1));
+  if (!width || !height || *width < kLeast || *height < kLeast || *width > kMost || *height > kMost)
+    return fmt::format("{} takes WIDTHxHEIGHT in pixels, each from {} to {}, not '{}'", flag.name, kLeast, kMost,
+                       engine::Echo(value));
+  options.windowWidth = *width;
+  options.windowHeight = *height;
+  return std::nullopt;
+}
+
 using Path = std::filesystem::path;
 
 // In the order --help lists them.
@@ -151,6 +165,7 @@ constexpr Flag kFlags[] = {
      "every text, its box, its colour, the colour under it and their\n"
      "contrast, and the texts that overlap",
      Store<Path, &LaunchOptions::uiReportFile>},
+    {"--window", ValueKind::Text, "WxH", "the window's size in pixels (default 1280x720)", WindowSize},
     {"--ads", ValueKind::Text, "MODE",
      "how every advertisement ends: watched (default), skipped,\nnone (nothing to show) or fail", Ads},
     {"--offline", ValueKind::None, "", "the device has no internet (no advertisements, no revive)",

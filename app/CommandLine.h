@@ -25,6 +25,8 @@ struct LaunchOptions {
   std::filesystem::path screenshotFile;     // empty: none; else the window's last picture as PNG
   std::filesystem::path uiReportFile;       // empty: none; else what the interface drew then, as JSON
   bool stats = false;                       // log frames per second and peak memory at exit
+  int windowWidth = 1280;                   // pixels of the window's drawing area
+  int windowHeight = 720;
 };
 
 // Parses argv[1..]; on a bad argument returns nothing and says why in `error`.

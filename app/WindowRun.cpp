@@ -24,8 +24,8 @@ constexpr float kLongestStep = 0.1f;
 
 }  // namespace
 
-std::unique_ptr<WindowRun> WindowRun::Open(engine::Runtime& runtime) {
-  auto window = engine::Window::Open({});
+std::unique_ptr<WindowRun> WindowRun::Open(engine::Runtime& runtime, int width, int height) {
+  auto window = engine::Window::Open({.width = width, .height = height});
   if (!window) return nullptr;
   std::unique_ptr<WindowRun> run(new WindowRun(std::move(window)));
   // The run outlives the renderer: it is made before the runtime that owns the renderer.

@@ -34,7 +34,7 @@ struct LastFrame {
 class WindowRun {
  public:
   // Nothing, after logging why, when no window opens.
-  static std::unique_ptr<WindowRun> Open(engine::Runtime& runtime);
+  static std::unique_ptr<WindowRun> Open(engine::Runtime& runtime, int width = 1280, int height = 720);
   ~WindowRun();
 
   void Attach(engine::Runtime& runtime, const DesktopControls& controls);

@@ -5,6 +5,8 @@
 #include "game/frontend/ChooseLevelManager.h"
 #include "game/frontend/ChooseLevelToggle.h"
 #include "game/frontend/LevelLoadedCustomEvent.h"
+#include "game/frontend/LevelScrollInit.h"
+#include "game/frontend/LevelScrollViewCell.h"
 #include "game/frontend/LoadMenu.h"
 #include "game/frontend/LoadScene.h"
 #include "game/frontend/LoadingScene.h"
@@ -75,6 +77,19 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
       .Field("padlock", &ChoiceCellLock::padlock)
       .Field("price", &ChoiceCellLock::price)
       .Field("reason", &ChoiceCellLock::reason);
+  registry.Register<LevelScrollInit>("LevelScrollInit")
+      .Field("cellTemplate", &LevelScrollInit::cellTemplate)
+      .Field("pages", &LevelScrollInit::pages)
+      .Field("scrollView", &LevelScrollInit::scrollView)
+      .Field("previous", &LevelScrollInit::previous)
+      .Field("next", &LevelScrollInit::next)
+      .Field("pageLabel", &LevelScrollInit::pageLabel)
+      .Field("cellsPerPage", &LevelScrollInit::cellsPerPage)
+      .Field("spacing", &LevelScrollInit::spacing);
+  registry.Register<LevelScrollViewCell>("LevelScrollViewCell")
+      .Field("image", &LevelScrollViewCell::image)
+      .Field("label", &LevelScrollViewCell::label)
+      .Field("elemName", &LevelScrollViewCell::elemName);
   registry.Register<SetDifficulty>("SetDifficulty").Field("dropdown", &SetDifficulty::dropdown);
   registry.Register<PlayButton>("PlayButton")
       .Field("chooseLevelPanel", &PlayButton::chooseLevelPanel)

@@ -30,10 +30,12 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o->playFile, "tests/e2e/walk.play");
   EXPECT_TRUE(o->stats);
 
-  auto window = Parse({"--screenshot", "/tmp/s.png", "--ui-report", "/tmp/s.json"});
+  auto window = Parse({"--screenshot", "/tmp/s.png", "--ui-report", "/tmp/s.json", "--window", "800x600"});
   ASSERT_TRUE(window);
   EXPECT_EQ(window->screenshotFile, "/tmp/s.png");
   EXPECT_EQ(window->uiReportFile, "/tmp/s.json");
+  EXPECT_EQ(window->windowWidth, 800);
+  EXPECT_EQ(window->windowHeight, 600);
 }
 
 TEST(CommandLineTest, DefaultsNeedNoFlags) {
@@ -44,6 +46,8 @@ TEST(CommandLineTest, DefaultsNeedNoFlags) {
   EXPECT_FALSE(o->seconds);
   EXPECT_FLOAT_EQ(o->step, 1.f / 60.f);
   EXPECT_FALSE(o->stats);
+  EXPECT_EQ(o->windowWidth, 1280);
+  EXPECT_EQ(o->windowHeight, 720);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
@@ -69,6 +73,11 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAReason) {
       {{"--fly"}, "unknown argument '--fly'"},
       {{"--play"}, "--play needs a value"},
       {{"--ui-report", "/tmp/s.json"}, "needs --screenshot"},
+      {{"--window", "800"}, "--window takes WIDTHxHEIGHT in pixels, each from 320 to 7680, not '800'"},
+      {{"--window", "800x"}, "WIDTHxHEIGHT"},
+      {{"--window", "100x600"}, "WIDTHxHEIGHT"},
+      {{"--window", "800x-600"}, "WIDTHxHEIGHT"},
+      {{"--window", "99999x600"}, "WIDTHxHEIGHT"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -49,18 +49,42 @@ const std::vector<Screen>& Screens() {
        "MenuLoader",
        std::string(kToLevelChoice) + "wait 1\nquit\n",
        "",
-       {{"Menu/ChooseLevel/Maps/Mansion/Label", "Mansion"},
-        {"Menu/ChooseLevel/Maps/Graveyard/Lock/Price", "300"},
-        {"Menu/ChooseLevel/Maps/Hospital/Lock/Reason", "Escape"},
+       {{"Menu/ChooseLevel/Maps/Pages/Page1/MANSION/Label", "Mansion"},
+        {"Menu/ChooseLevel/Maps/Pages/Page1/FOREST/Lock/Price", "300"},
+        {"Menu/ChooseLevel/Maps/Pages/Page1/HOSPITAL/Lock/Reason", "Escape"},
+        {"Menu/ChooseLevel/MapsPage", "1 / 5"},
         {"Menu/ChooseLevel/Monsters/Charlie/Lock/Price", "300"},
         {"Menu/ChooseLevel/Modes/Endless/Lock/Price", "100"},
         {"Menu/ChooseLevel/Play/Label", "Play"}}},
+      // A 4:3 screen keeps every cell and both arrows on it.
+      {"level_choice_800x600",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "wait 1\nquit\n",
+       "--window 800x600",
+       {{"Menu/ChooseLevel/Maps/Pages/Page1/Factory/Label", "Snow Factory"},
+        {"Menu/ChooseLevel/MapsNext/Label", ">"},
+        {"Menu/ChooseLevel/MapsPrevious/Label", "<"}}},
       // A locked map chosen: Play cannot be pressed and still says what it is.
       {"level_choice_locked",
        "MenuLoader",
-       std::string(kToLevelChoice) + "press Menu/ChooseLevel/Maps/Graveyard\nwait 1\nquit\n",
+       std::string(kToLevelChoice) + "press Menu/ChooseLevel/Maps/Pages/Page1/FOREST\nwait 1\nquit\n",
        "",
-       {{"Menu/ChooseLevel/Maps/Graveyard/Label", "Graveyard"}, {"Menu/ChooseLevel/Play/Label", "Play"}}},
+       {{"Menu/ChooseLevel/Maps/Pages/Page1/FOREST/Label", "Graveyard"}, {"Menu/ChooseLevel/Play/Label", "Play"}}},
+      // The third page, turned by the arrow button and the arrow key: maps of the table still to
+      // come say why they cannot be had.
+      {"level_choice_page3",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "wait 0.2\npress Menu/ChooseLevel/MapsNext\nkey RightArrow\nwait 1\nquit\n",
+       "",
+       {{"Menu/ChooseLevel/MapsPage", "3 / 5"},
+        {"Menu/ChooseLevel/Maps/Pages/Page3/oldcity/Label", "Old City"},
+        {"Menu/ChooseLevel/Maps/Pages/Page3/oldcity/Lock/Price", "500"}}},
+      {"level_choice_page4",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "wait 0.2\nkey RightArrow\nkey RightArrow\nkey RightArrow\nwait 1\nquit\n",
+       "",
+       {{"Menu/ChooseLevel/MapsPage", "4 / 5"},
+        {"Menu/ChooseLevel/Maps/Pages/Page4/Map1/Lock/Reason", "download"}}},
       {"interstitial",
        "MenuLoader",
        std::string(kToLevelChoice) + "press Menu/ChooseLevel/Play\nexpect-scene PostGameAd within 2\nwait 1\nquit\n",
@@ -130,6 +154,13 @@ TEST_P(MenuScreensTest, EveryLabelIsReadableAndNoneLiesOverAnother) {
     EXPECT_GE(text["contrast"].get<float>(), kLeastContrast)
         << text["path"] << " '" << text["text"] << "' is drawn in " << text["color"] << " on " << text["background"];
   for (const auto& pair : report["overlaps"]) ADD_FAILURE() << pair[0] << " lies over " << pair[1];
+  const float width = report["width"].get<float>(), height = report["height"].get<float>();
+  for (const auto& text : report["texts"]) {
+    const auto& box = text["box"];
+    EXPECT_TRUE(box[0].get<float>() >= 0.f && box[1].get<float>() >= 0.f && box[2].get<float>() <= width &&
+                box[3].get<float>() <= height)
+        << text["path"] << " '" << text["text"] << "' runs off the " << width << "x" << height << " screen";
+  }
   for (const Label& label : screen.labels) {
     const auto shown = std::ranges::find_if(report["texts"], [&](const auto& text) {
       return text["path"] == label.path && text["text"].template get<std::string>().find(label.text) != std::string::npos;

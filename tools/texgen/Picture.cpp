@@ -42,15 +42,20 @@ float Fractal(float u, float v, int baseCells, int seed) {
 }
 
 bool WritePng(const std::filesystem::path& file, int size, const std::function<Rgba(float u, float v)>& paint) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const Rgba c = paint((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
-                           (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
-      uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
+  return WritePng(file, size, size, paint);
+}
+
+bool WritePng(const std::filesystem::path& file, int width, int height,
+              const std::function<Rgba(float u, float v)>& paint) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Rgba c = paint((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                           (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
       p[0] = Byte(c.rgb.r), p[1] = Byte(c.rgb.g), p[2] = Byte(c.rgb.b), p[3] = Byte(c.a);
     }
-  if (stbi_write_png(file.c_str(), size, size, 4, pixels.data(), size * 4)) return true;
+  if (stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4)) return true;
   std::fprintf(stderr, "texgen: cannot write %s\n", file.string().c_str());
   return false;
 }

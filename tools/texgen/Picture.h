@@ -1,5 +1,5 @@
 #pragma once
-// What texgen's painters share: colours, noise that tiles, and writing a square picture.
+// What texgen's painters share: colours, noise that tiles, and writing a picture.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,5 +28,8 @@ float Fractal(float u, float v, int baseCells, int seed);
 // A `size` by `size` PNG painted at each pixel's centre (u, v in 0..1, v down); logged when it
 // cannot be written.
 bool WritePng(const std::filesystem::path& file, int size, const std::function<Rgba(float u, float v)>& paint);
+// The same, `width` by `height`.
+bool WritePng(const std::filesystem::path& file, int width, int height,
+              const std::function<Rgba(float u, float v)>& paint);
 
 }  // namespace texgen
