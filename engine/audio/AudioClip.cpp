@@ -9,6 +9,7 @@
 
 #include "engine/audio/OggVorbisShape.h"
 #include "engine/core/FileLimit.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -17,8 +18,21 @@ namespace {
 constexpr int kMinFrequency = 1000;
 constexpr int kMaxFrequency = 192000;
 
+// libsndfile and its codecs (eight libraries) are opened with the first sound that needs them:
+// a headless run, which reads Ogg shapes from the pages and decodes nothing, never maps them.
+#define HORROR_SNDFILE_FUNCTIONS(X) X(sf_open_virtual) X(sf_close) X(sf_readf_float) X(sf_strerror)
+struct SndfileLibrary {
+  HORROR_SNDFILE_FUNCTIONS(HORROR_LIBRARY_FUNCTION)
+};
+HORROR_LIBRARY_LOADER(SndfileLibrary, LoadSndfile, HORROR_SNDFILE_FUNCTIONS, "libsndfile.so.1", "no sound decoding")
+
+const char* SndfileError(SNDFILE* sound) {
+  const SndfileLibrary* sndfile = LoadSndfile();
+  return sndfile ? sndfile->sf_strerror(sound) : "libsndfile cannot be loaded";
+}
+
 struct SndfileClose {
-  void operator()(SNDFILE* file) const { sf_close(file); }
+  void operator()(SNDFILE* file) const { LoadSndfile()->sf_close(file); }
 };
 using Sound = std::unique_ptr<SNDFILE, SndfileClose>;
 
@@ -53,7 +67,10 @@ SF_VIRTUAL_IO& MemoryIo() {
   return io;
 }
 
-Sound OpenMemory(MemoryFile& file, SF_INFO& info) { return Sound(sf_open_virtual(&MemoryIo(), SFM_READ, &info, &file)); }
+Sound OpenMemory(MemoryFile& file, SF_INFO& info) {
+  const SndfileLibrary* sndfile = LoadSndfile();
+  return Sound(sndfile ? sndfile->sf_open_virtual(&MemoryIo(), SFM_READ, &info, &file) : nullptr);
+}
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
   std::error_code ec;
@@ -91,7 +108,7 @@ sf_count_t ReadSamples(SNDFILE* sound, int channels, std::vector<int16_t>& out) 
   std::vector<float> chunk(static_cast<size_t>(kChunkFrames * channels));
   sf_count_t total = 0;
   while (true) {
-    const sf_count_t frames = sf_readf_float(sound, chunk.data(), kChunkFrames);
+    const sf_count_t frames = LoadSndfile()->sf_readf_float(sound, chunk.data(), kChunkFrames);
     if (frames <= 0) break;
     for (size_t i = 0; i < static_cast<size_t>(frames * channels); ++i)
       out.push_back(static_cast<int16_t>(std::clamp(std::lround(chunk[i] * 32768.f), -32768L, 32767L)));
@@ -112,7 +129,7 @@ std::optional<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, 
   auto data = std::make_shared<Data>();
   if (auto bytes = ReadBytes(file)) data->encoded = std::move(*bytes);
   const auto shape = ReadShape(data->encoded);
-  if (!shape) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, sf_strerror(nullptr));
+  if (!shape) return Report().Fail(std::nullopt, "cannot decode the sound '{}': {}", what, SndfileError(nullptr));
   if (!ValidFormat(what, shape->channels, shape->frequency)) return std::nullopt;
   if (shape->frames <= 0 || shape->frames > int64_t{kMaxSeconds} * shape->frequency)
     return Report().Fail(std::nullopt, "the sound '{}' holds {} frames, which no sound of the game has", what,
@@ -134,7 +151,7 @@ void AudioClip::Decode(Data& data) {
   const sf_count_t read = sound ? ReadSamples(sound.get(), data.channels, data.samples) : 0;
   if (read <= 0) {
     // Its length stays what the header said, so whatever waits for its end still sees one.
-    Report().Warning("cannot decode the sound '{}': {}; it plays as silence", data.name, sf_strerror(sound.get()));
+    Report().Warning("cannot decode the sound '{}': {}; it plays as silence", data.name, SndfileError(sound.get()));
     data.samples.assign(static_cast<size_t>(data.headerFrames) * static_cast<size_t>(data.channels), 0);
   } else if (read < data.headerFrames) {  // a cut-off download still plays what arrived
     Report().Warning("the sound '{}' ends after {} of its {} frames", data.name, read, data.headerFrames);

@@ -1,5 +1,3 @@
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <spdlog/spdlog.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/OpenAL.h"
+#include "engine/audio/OpenALLibrary.h"
 #include "engine/core/Report.h"
 
 namespace engine {
@@ -69,15 +68,15 @@ class OpenALBackend final : public AudioBackend {
 
 OpenALBackend::~OpenALBackend() {
   for (auto& [id, voice] : voices_) {
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, 0);
+    Al().alSourceStop(voice.source);
+    Al().alSourcei(voice.source, AL_BUFFER, 0);
     idleSources_.push_back(voice.source);
   }
-  if (!idleSources_.empty()) alDeleteSources(static_cast<ALsizei>(idleSources_.size()), idleSources_.data());
-  for (auto& [key, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
+  if (!idleSources_.empty()) Al().alDeleteSources(static_cast<ALsizei>(idleSources_.size()), idleSources_.data());
+  for (auto& [key, buffer] : buffers_) Al().alDeleteBuffers(1, &buffer.name);
+  Al().alcMakeContextCurrent(nullptr);
+  Al().alcDestroyContext(context_);
+  Al().alcCloseDevice(device_);
 }
 
 OpenALBackend::Buffer* OpenALBackend::BufferFor(const AudioClip& clip) {
@@ -85,18 +84,18 @@ OpenALBackend::Buffer* OpenALBackend::BufferFor(const AudioClip& clip) {
   if (auto it = buffers_.find(key); it != buffers_.end()) {
     if (!it->second.lifetime.expired()) return &it->second;
     // The address of a freed clip was taken by a new one.
-    alDeleteBuffers(1, &it->second.name);
+    Al().alDeleteBuffers(1, &it->second.name);
     buffers_.erase(it);
   }
   Buffer buffer{.lifetime = clip.Lifetime()};
-  alGetError();
-  alGenBuffers(1, &buffer.name);
+  Al().alGetError();
+  Al().alGenBuffers(1, &buffer.name);
   const auto samples = clip.Samples();
-  alBufferData(buffer.name, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-               static_cast<ALsizei>(samples.size_bytes()), clip.Frequency());
-  if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
-    Report().Warning("the sound card refused the sound '{}': {}", clip.Name(), alGetString(error));
-    alDeleteBuffers(1, &buffer.name);
+  Al().alBufferData(buffer.name, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                    static_cast<ALsizei>(samples.size_bytes()), clip.Frequency());
+  if (const ALenum error = Al().alGetError(); error != AL_NO_ERROR) {
+    Report().Warning("the sound card refused the sound '{}': {}", clip.Name(), Al().alGetString(error));
+    Al().alDeleteBuffers(1, &buffer.name);
     return nullptr;
   }
   return &buffers_.emplace(key, std::move(buffer)).first->second;
@@ -108,10 +107,10 @@ std::optional<ALuint> OpenALBackend::TakeSource() {
     idleSources_.pop_back();
     return source;
   }
-  alGetError();
+  Al().alGetError();
   ALuint source = 0;
-  alGenSources(1, &source);
-  if (alGetError() == AL_NO_ERROR) return source;
+  Al().alGenSources(1, &source);
+  if (Al().alGetError() == AL_NO_ERROR) return source;
   Report().Once().Warning("the sound card plays {} voices at once and no more; further sounds are dropped",
                           voices_.size());
   return std::nullopt;
@@ -120,7 +119,7 @@ std::optional<ALuint> OpenALBackend::TakeSource() {
 void OpenALBackend::ReleaseBuffer(const BufferKey& key) {
   auto it = buffers_.find(key);
   if (it == buffers_.end() || --it->second.users > 0 || !it->second.lifetime.expired()) return;
-  alDeleteBuffers(1, &it->second.name);
+  Al().alDeleteBuffers(1, &it->second.name);
   buffers_.erase(it);
 }
 
@@ -130,10 +129,10 @@ bool OpenALBackend::Start(VoiceId id, const AudioClip& clip, const VoiceMix& mix
   const auto source = TakeSource();
   if (!source) return false;
   ++buffer->users;
-  alSourcei(*source, AL_BUFFER, static_cast<ALint>(buffer->name));
+  Al().alSourcei(*source, AL_BUFFER, static_cast<ALint>(buffer->name));
   voices_.insert_or_assign(id, Voice{.source = *source, .buffer = {clip.Key(), clip.Version()}, .clip = clip});
   SetMix(id, mix);
-  alSourcePlay(*source);
+  Al().alSourcePlay(*source);
   return true;
 }
 
@@ -149,29 +148,29 @@ void OpenALBackend::SetMix(VoiceId id, const VoiceMix& mix) {
   voice->mix = mix;
   ALfloat position[3];
   ToOpenAL(mix.position, position);
-  alSourcef(voice->source, AL_GAIN, mix.gain);
-  alSourcef(voice->source, AL_PITCH, mix.pitch);
-  alSourcei(voice->source, AL_LOOPING, mix.loop ? AL_TRUE : AL_FALSE);
-  alSourcefv(voice->source, AL_POSITION, position);
+  Al().alSourcef(voice->source, AL_GAIN, mix.gain);
+  Al().alSourcef(voice->source, AL_PITCH, mix.pitch);
+  Al().alSourcei(voice->source, AL_LOOPING, mix.loop ? AL_TRUE : AL_FALSE);
+  Al().alSourcefv(voice->source, AL_POSITION, position);
 }
 
 void OpenALBackend::SetPaused(VoiceId id, bool paused) {
   const Voice* voice = Find(id);
   if (!voice) return;
   const VoiceState state = State(id);
-  if (paused && state == VoiceState::Playing) alSourcePause(voice->source);
-  if (!paused && state == VoiceState::Paused) alSourcePlay(voice->source);
+  if (paused && state == VoiceState::Playing) Al().alSourcePause(voice->source);
+  if (!paused && state == VoiceState::Paused) Al().alSourcePlay(voice->source);
 }
 
 void OpenALBackend::Seek(VoiceId id, double seconds) {
-  if (const Voice* voice = Find(id)) alSourcef(voice->source, AL_SEC_OFFSET, static_cast<ALfloat>(seconds));
+  if (const Voice* voice = Find(id)) Al().alSourcef(voice->source, AL_SEC_OFFSET, static_cast<ALfloat>(seconds));
 }
 
 void OpenALBackend::Stop(VoiceId id) {
   auto it = voices_.find(id);
   if (it == voices_.end()) return;
-  alSourceStop(it->second.source);
-  alSourcei(it->second.source, AL_BUFFER, 0);
+  Al().alSourceStop(it->second.source);
+  Al().alSourcei(it->second.source, AL_BUFFER, 0);
   idleSources_.push_back(it->second.source);
   const BufferKey key = it->second.buffer;
   voices_.erase(it);
@@ -182,7 +181,7 @@ VoiceState OpenALBackend::State(VoiceId id) const {
   const Voice* voice = Find(id);
   if (!voice) return VoiceState::Stopped;
   ALint state = AL_STOPPED;
-  alGetSourcei(voice->source, AL_SOURCE_STATE, &state);
+  Al().alGetSourcei(voice->source, AL_SOURCE_STATE, &state);
   if (state == AL_PLAYING) return VoiceState::Playing;
   return state == AL_PAUSED ? VoiceState::Paused : VoiceState::Stopped;
 }
@@ -191,7 +190,7 @@ double OpenALBackend::Time(VoiceId id) const {
   const Voice* voice = Find(id);
   if (!voice) return 0.0;
   ALfloat seconds = 0.f;
-  alGetSourcef(voice->source, AL_SEC_OFFSET, &seconds);
+  Al().alGetSourcef(voice->source, AL_SEC_OFFSET, &seconds);
   return seconds;
 }
 
@@ -201,9 +200,9 @@ void OpenALBackend::SetListener(const ListenerPose& pose, float gain) {
   ToOpenAL(pose.position, position);
   ToOpenAL(pose.rotation * Vector3::Forward(), orientation);
   ToOpenAL(pose.rotation * Vector3::Up(), orientation + 3);
-  alListenerfv(AL_POSITION, position);
-  alListenerfv(AL_ORIENTATION, orientation);
-  alListenerf(AL_GAIN, gain);
+  Al().alListenerfv(AL_POSITION, position);
+  Al().alListenerfv(AL_ORIENTATION, orientation);
+  Al().alListenerf(AL_GAIN, gain);
 }
 
 void OpenALBackend::Advance(float /*seconds*/) {
@@ -211,7 +210,7 @@ void OpenALBackend::Advance(float /*seconds*/) {
   std::erase_if(buffers_, [](auto& entry) {
     auto& buffer = entry.second;
     if (buffer.users > 0 || !buffer.lifetime.expired()) return false;
-    alDeleteBuffers(1, &buffer.name);
+    Al().alDeleteBuffers(1, &buffer.name);
     return true;
   });
 }
@@ -229,17 +228,18 @@ std::vector<VoiceReport> OpenALBackend::Playing() const {
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenDeviceBackend(const std::string& device) {
-  ALCdevice* opened = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  if (!LoadOpenAL()) return nullptr;
+  ALCdevice* opened = Al().alcOpenDevice(device.empty() ? nullptr : device.c_str());
   if (!opened) return nullptr;
-  ALCcontext* context = alcCreateContext(opened, nullptr);
-  if (!context || !alcMakeContextCurrent(context)) {
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(opened);
+  ALCcontext* context = Al().alcCreateContext(opened, nullptr);
+  if (!context || !Al().alcMakeContextCurrent(context)) {
+    if (context) Al().alcDestroyContext(context);
+    Al().alcCloseDevice(opened);
     return nullptr;
   }
   // Gains come finished from the service; OpenAL only pans.
-  alDistanceModel(AL_NONE);
-  spdlog::info("sound through '{}'", alcGetString(opened, ALC_DEVICE_SPECIFIER));
+  Al().alDistanceModel(AL_NONE);
+  spdlog::info("sound through '{}'", Al().alcGetString(opened, ALC_DEVICE_SPECIFIER));
   return std::make_unique<OpenALBackend>(opened, context);
 }
 

@@ -1,8 +1,7 @@
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <cstring>
 
 #include "engine/audio/OpenAL.h"
+#include "engine/audio/OpenALLibrary.h"
 #include "engine/core/Report.h"
 
 namespace engine {
@@ -11,21 +10,21 @@ namespace {
 
 class OpenALStream final : public CaptureStream {
  public:
-  explicit OpenALStream(ALCdevice* device) : device_(device) { alcCaptureStart(device_); }
+  explicit OpenALStream(ALCdevice* device) : device_(device) { Al().alcCaptureStart(device_); }
   ~OpenALStream() override {
-    alcCaptureStop(device_);
-    alcCaptureCloseDevice(device_);
+    Al().alcCaptureStop(device_);
+    Al().alcCaptureCloseDevice(device_);
   }
   OpenALStream(const OpenALStream&) = delete;
   OpenALStream& operator=(const OpenALStream&) = delete;
 
   void Read(float /*elapsedSeconds*/, std::vector<int16_t>& out) override {
     ALCint available = 0;
-    alcGetIntegerv(device_, ALC_CAPTURE_SAMPLES, 1, &available);
+    Al().alcGetIntegerv(device_, ALC_CAPTURE_SAMPLES, 1, &available);
     if (available <= 0) return;
     const size_t start = out.size();
     out.resize(start + static_cast<size_t>(available));
-    alcCaptureSamples(device_, out.data() + start, available);
+    Al().alcCaptureSamples(device_, out.data() + start, available);
   }
 
  private:
@@ -37,17 +36,19 @@ class OpenALCapture final : public CaptureBackend {
   std::vector<std::string> Devices() const override {
     // A list of names, each ended by a null character, the whole ended by an empty name.
     std::vector<std::string> names;
-    for (const ALCchar* name = alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER); name && *name;
+    if (!LoadOpenAL()) return names;
+    for (const ALCchar* name = Al().alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER); name && *name;
          name += std::strlen(name) + 1)
       names.emplace_back(name);
     return names;
   }
 
   std::unique_ptr<CaptureStream> Open(std::string_view device, int frequency) override {
+    if (!LoadOpenAL()) return nullptr;
     const std::string name(device);
     // A second of room: frames are read every frame, far sooner.
-    ALCdevice* opened = alcCaptureOpenDevice(name.empty() ? nullptr : name.c_str(), static_cast<ALCuint>(frequency),
-                                             AL_FORMAT_MONO16, frequency);
+    ALCdevice* opened = Al().alcCaptureOpenDevice(name.empty() ? nullptr : name.c_str(),
+                                                  static_cast<ALCuint>(frequency), AL_FORMAT_MONO16, frequency);
     if (!opened) {
       return Report().Fail(nullptr, "no microphone: cannot open {}",
                            name.empty() ? "the default input" : "'" + name + "'");

@@ -1,26 +1,28 @@
 #pragma once
-// SDL, opened when the first window is. SDL brings the desktop's whole window and sound stack
-// with it (about fifty shared libraries); a headless run that linked it would map and relocate
-// them all before its first line runs, which was most of its start-up time.
+// SDL, opened when the first window is: it brings the desktop's whole window and sound stack
+// (about fifty shared libraries), which a headless run never uses.
 #include <SDL.h>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
-#define HORROR_SDL_FUNCTIONS(X)                                                                                      \
-  X(SetHint)                                                                                                         \
-  X(GetError) X(InitSubSystem) X(QuitSubSystem) X(CreateWindow) X(DestroyWindow) X(GetWindowSize) X(GL_SetAttribute) \
-      X(GL_CreateContext) X(GL_DeleteContext) X(GL_SetSwapInterval) X(GL_GetDrawableSize) X(GL_SwapWindow)           \
-          X(SetRelativeMouseMode) X(PollEvent) X(free)
+// clang-format off
+#define HORROR_SDL_FUNCTIONS(X) \
+  X(SDL_SetHint) X(SDL_GetError) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) \
+  X(SDL_CreateWindow) X(SDL_DestroyWindow) X(SDL_GetWindowSize) X(SDL_GL_SetAttribute) \
+  X(SDL_GL_CreateContext) X(SDL_GL_DeleteContext) X(SDL_GL_SetSwapInterval) \
+  X(SDL_GL_GetDrawableSize) X(SDL_GL_SwapWindow) X(SDL_SetRelativeMouseMode) \
+  X(SDL_PollEvent) X(SDL_free)
+// clang-format on
 
 struct SdlLibrary {
-#define HORROR_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
-  HORROR_SDL_FUNCTIONS(HORROR_SDL_POINTER)
-#undef HORROR_SDL_POINTER
+  HORROR_SDL_FUNCTIONS(HORROR_LIBRARY_FUNCTION)
 };
 
-// The library, loaded on the first call; nothing, after logging why, when it cannot be.
+// Nothing, after logging why, when SDL cannot be loaded.
 const SdlLibrary* LoadSdl();
 // Only once LoadSdl has returned the library.
-const SdlLibrary& Sdl();
+inline const SdlLibrary& Sdl() { return *LoadSdl(); }
 
 }  // namespace engine

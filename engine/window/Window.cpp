@@ -12,29 +12,29 @@ struct Window::Impl {
   bool gles = false;
 
   ~Impl() {
-    if (context) Sdl().GL_DeleteContext(context);
-    if (window) Sdl().DestroyWindow(window);
-    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
+    if (context) Sdl().SDL_GL_DeleteContext(context);
+    if (window) Sdl().SDL_DestroyWindow(window);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   // A window with a context of that kind; false, with nothing made, when either fails.
   bool Create(const WindowOptions& options, bool es);
 };
 
 bool Window::Impl::Create(const WindowOptions& options, bool es) {
-  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
-  Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  window = Sdl().CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                 options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window = Sdl().SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return false;
-  context = Sdl().GL_CreateContext(window);
+  context = Sdl().SDL_GL_CreateContext(window);
   if (context) {
     gles = es;
     return true;
   }
-  Sdl().DestroyWindow(window);
+  Sdl().SDL_DestroyWindow(window);
   window = nullptr;
   return false;
 }
@@ -48,16 +48,16 @@ Vector2 FromTop(float x, float y, int height) { return {x, static_cast<float>(he
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (!LoadSdl()) return nullptr;
-  Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches only
-  Sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    return Report().Fail(nullptr, "no window: {}", Sdl().GetError());
+  Sdl().SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches only
+  Sdl().SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return Report().Fail(nullptr, "no window: {}", Sdl().SDL_GetError());
   }
   auto impl = std::make_unique<Impl>();
   if (!impl->Create(options, false) && !impl->Create(options, true)) {
-    return Report().Fail(nullptr, "no window with OpenGL 3.3 or OpenGL ES 3.0: {}", Sdl().GetError());
+    return Report().Fail(nullptr, "no window with OpenGL 3.3 or OpenGL ES 3.0: {}", Sdl().SDL_GetError());
   }
-  Sdl().GL_SetSwapInterval(options.vsync ? 1 : 0);
+  Sdl().SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -66,23 +66,23 @@ Window::~Window() = default;
 
 int Window::Width() const {
   int w = 0, h = 0;
-  Sdl().GL_GetDrawableSize(impl_->window, &w, &h);
+  Sdl().SDL_GL_GetDrawableSize(impl_->window, &w, &h);
   return w;
 }
 
 int Window::Height() const {
   int w = 0, h = 0;
-  Sdl().GL_GetDrawableSize(impl_->window, &w, &h);
+  Sdl().SDL_GL_GetDrawableSize(impl_->window, &w, &h);
   return h;
 }
 
 bool Window::IsGles() const { return impl_->gles; }
 
-void Window::Present() { Sdl().GL_SwapWindow(impl_->window); }
+void Window::Present() { Sdl().SDL_GL_SwapWindow(impl_->window); }
 
 void Window::SetPointerCaptured(bool captured, WindowInput& input) {
   if (captured == input.PointerCaptured()) return;
-  Sdl().SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+  Sdl().SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
   input.SetPointerCaptured(captured);
 }
 
@@ -90,14 +90,14 @@ std::vector<WindowEvent> Window::Poll(WindowInput& input) {
   std::vector<WindowEvent> events;
   // Mouse points are in window points; the framebuffer may have more pixels.
   int pointsWide = 1, pointsHigh = 1;
-  Sdl().GetWindowSize(impl_->window, &pointsWide, &pointsHigh);
+  Sdl().SDL_GetWindowSize(impl_->window, &pointsWide, &pointsHigh);
   const float scaleX = static_cast<float>(Width()) / static_cast<float>(std::max(pointsWide, 1));
   const float scaleY = static_cast<float>(Height()) / static_cast<float>(std::max(pointsHigh, 1));
   auto pointer = [&](int x, int y) {
     return FromTop(static_cast<float>(x) * scaleX, static_cast<float>(y) * scaleY, Height());
   };
   SDL_Event e;
-  while (Sdl().PollEvent(&e)) {
+  while (Sdl().SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: events.push_back(WindowEvent::CloseRequested); break;
       case SDL_KEYDOWN:
@@ -118,7 +118,7 @@ std::vector<WindowEvent> Window::Poll(WindowInput& input) {
       }
       case SDL_DROPFILE:
         if (e.drop.file) input.FileDropped(e.drop.file);
-        Sdl().free(e.drop.file);
+        Sdl().SDL_free(e.drop.file);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
