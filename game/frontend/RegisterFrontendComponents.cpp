@@ -10,7 +10,9 @@
 #include "game/frontend/LoadMenu.h"
 #include "game/frontend/LoadScene.h"
 #include "game/frontend/LoadingScene.h"
-#include "game/frontend/PlayButton.h"
+#include "game/frontend/MenuContentWindow.h"
+#include "game/frontend/MenuTotalCoinsLabel.h"
+#include "game/frontend/MenuWindowButton.h"
 #include "game/frontend/PostGameAd.h"
 #include "game/frontend/SetDifficulty.h"
 
@@ -91,10 +93,24 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
       .Field("label", &LevelScrollViewCell::label)
       .Field("elemName", &LevelScrollViewCell::elemName);
   registry.Register<SetDifficulty>("SetDifficulty").Field("dropdown", &SetDifficulty::dropdown);
-  registry.Register<PlayButton>("PlayButton")
-      .Field("chooseLevelPanel", &PlayButton::chooseLevelPanel)
-      .Field("button", &PlayButton::button)
-      .Field("cancelButton", &PlayButton::cancelButton);
+}
+
+void RegisterMainMenu(engine::ComponentRegistry& registry) {
+  registry.Register<MenuContentWindow>("MenuContentWindow")
+      .Field("chooseLevelWindow", &MenuContentWindow::chooseLevelWindow)
+      .Field("options", &MenuContentWindow::options)
+      .Field("whatsNew", &MenuContentWindow::whatsNew)
+      .Field("coins", &MenuContentWindow::coins)
+      .Field("quitConfirmation", &MenuContentWindow::quitConfirmation)
+      .Field("streakWindow", &MenuContentWindow::streakWindow)
+      .Field("ShowOpenWd", &MenuContentWindow::ShowOpenWd)
+      .Field("privacyPolicyWindow", &MenuContentWindow::privacyPolicyWindow)
+      .Field("socialWindow", &MenuContentWindow::socialWindow)
+      .Field("customKrasueWindow", &MenuContentWindow::customKrasueWindow);
+  registry.Register<MenuWindowButton>("MenuWindowButton")
+      .Field("window", &MenuWindowButton::window)
+      .Field("button", &MenuWindowButton::button);
+  registry.Register<MenuTotalCoinsLabel>("MenuTotalCoinsLabel").Field("label", &MenuTotalCoinsLabel::label);
 }
 
 }  // namespace
@@ -103,4 +119,5 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
   RegisterLoadingScreens(registry);
   RegisterInterstitial(registry);
   RegisterLevelChoice(registry);
+  RegisterMainMenu(registry);
 }

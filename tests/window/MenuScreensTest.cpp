@@ -44,7 +44,20 @@ std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out <
 
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens{
-      {"menu", "MenuLoader", std::string(kToMenu) + "wait 1\nquit\n", "", {{"Menu/MainMenu/Play/Label", "Play"}}},
+      {"menu",
+       "MenuLoader",
+       std::string(kToMenu) + "wait 1\nquit\n",
+       "",
+       {{"Menu/MainMenu/Play/Label", "Play"},
+        {"Menu/MainMenu/Options/Label", "Options"},
+        {"Menu/MainMenu/Store/Label", "Store"},
+        {"Menu/MainMenu/Coins/Amount", "0"}}},
+      // A window whose content comes in a later version says so.
+      {"menu_window_later",
+       "MenuLoader",
+       std::string(kToMenu) + "press Menu/MainMenu/Streak\nwait 1\nquit\n",
+       "",
+       {{"Menu/StreakWindow/Panel/Title", "Daily reward"}, {"Menu/StreakWindow/Panel/Body", "later version"}}},
       {"level_choice",
        "MenuLoader",
        std::string(kToLevelChoice) + "wait 1\nquit\n",
