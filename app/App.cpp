@@ -10,12 +10,14 @@
 #include "app/PlayScript.h"
 #include "app/RunStats.h"
 #include "app/WindowRun.h"
+#include "engine/core/Echo.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Report.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/storage/DataFolder.h"
 #include "game/common/GameSession.h"
+#include "game/localization/LanguageChoice.h"
 
 namespace {
 
@@ -69,6 +71,7 @@ int App::Start() {
   const auto& controls = static_cast<DesktopControls&>(runtime_->AddSubsystem(std::make_unique<DesktopControls>()));
   if (window_) window_->Attach(*runtime_, controls);
   if (const int failed = ApplySessionValues()) return failed;
+  if (const int failed = ApplyLanguage()) return failed;
   if (const int failed = LoadPlayScript(script)) return failed;
   return LoadFirstScene();
 }
@@ -78,6 +81,15 @@ int App::ApplySessionValues() {
     std::string error;
     if (!GameSession::SetField(field, value, error)) return Fail("--set " + field + "=" + value + ": " + error);
   }
+  return 0;
+}
+
+int App::ApplyLanguage() {
+  LanguageChoice::ApplySaved();
+  if (options_.language.empty()) return 0;
+  const auto index = LanguageChoice::IndexOf(options_.language);
+  if (!index || !LanguageChoice::Choose(*index))
+    return Fail("--language " + engine::Echo(options_.language) + ": the game has no such language");
   return 0;
 }
 

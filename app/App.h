@@ -40,6 +40,8 @@ class App {
   // Each returns 0 to go on, or the exit code of the failure it reported.
   int Start();
   int ApplySessionValues();
+  // The stored language, then --language.
+  int ApplyLanguage();
   int LoadPlayScript(engine::ScriptedInput& input);
   int LoadFirstScene();
   int Play();

@@ -27,6 +27,7 @@ struct LaunchOptions {
   bool stats = false;                       // log frames per second and peak memory at exit
   int windowWidth = 1280;                   // pixels of the window's drawing area
   int windowHeight = 720;
+  std::string language;                     // empty: the stored one; else chosen as in the options
 };
 
 // Parses argv[1..]; on a bad argument returns nothing and says why in `error`.

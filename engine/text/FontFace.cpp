@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <fstream>
 #include <limits>
+#include <map>
 
 namespace engine {
 
@@ -29,39 +30,50 @@ std::shared_ptr<FT_LibraryRec_> SharedFreeType() {
   return library;
 }
 
-std::optional<std::vector<char>> ReadFontFile(const std::filesystem::path& file) {
+std::shared_ptr<const std::vector<char>> ReadFontFile(const std::filesystem::path& file) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
-  if (ec) return Report("text").Fail(std::nullopt, "no font at '{}': {}", file.string(), ec.message());
+  if (ec) return Report("text").Fail(nullptr, "no font at '{}': {}", file.string(), ec.message());
   if (size == 0 || size > kMaxFontBytes)
-    return Report("text").Fail(std::nullopt, "'{}' is {} bytes, not a font", file.string(), size);
+    return Report("text").Fail(nullptr, "'{}' is {} bytes, not a font", file.string(), size);
   std::vector<char> bytes(static_cast<size_t>(size));
   std::ifstream in(file, std::ios::binary);
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    return Report("text").Fail(std::nullopt, "cannot read the font '{}'", file.string());
+    return Report("text").Fail(nullptr, "cannot read the font '{}'", file.string());
   }
+  return std::make_shared<const std::vector<char>>(std::move(bytes));
+}
+
+// A collection of several faces (the CJK fonts are one such file of 20 MB) is read once.
+std::shared_ptr<const std::vector<char>> SharedFontBytes(const std::filesystem::path& file) {
+  static std::map<std::string, std::weak_ptr<const std::vector<char>>> shared;
+  auto& entry = shared[file.string()];
+  if (auto bytes = entry.lock()) return bytes;
+  auto bytes = ReadFontFile(file);
+  entry = bytes;
   return bytes;
 }
 
 }  // namespace
 
-std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& file) {
-  auto bytes = ReadFontFile(file);
+std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& file, int index) {
+  auto bytes = SharedFontBytes(file);
   if (!bytes) return nullptr;
   std::unique_ptr<FontFace> face(new FontFace());
   face->fileName_ = file.filename().string();
-  face->bytes_ = std::move(*bytes);
+  face->bytes_ = std::move(bytes);
   face->freeType_ = SharedFreeType();
-  const auto* data = reinterpret_cast<const FT_Byte*>(face->bytes_.data());
+  const std::vector<char>& data = *face->bytes_;
   if (!face->freeType_ ||
-      FT_New_Memory_Face(face->freeType_.get(), data, static_cast<FT_Long>(face->bytes_.size()), 0, &face->ftFace_) !=
-          0 ||
+      FT_New_Memory_Face(face->freeType_.get(), reinterpret_cast<const FT_Byte*>(data.data()),
+                         static_cast<FT_Long>(data.size()), index, &face->ftFace_) != 0 ||
       !FT_IS_SCALABLE(face->ftFace_)) {
-    return Report("text").Fail(nullptr, "'{}' is not a font that can be drawn at any size", file.string());
+    return Report("text").Fail(nullptr, "'{}' (face {}) is not a font that can be drawn at any size", file.string(),
+                               index);
   }
-  face->hbBlob_ = hb_blob_create(face->bytes_.data(), static_cast<unsigned>(face->bytes_.size()),
-                                 HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-  face->hbFace_ = hb_face_create(face->hbBlob_, 0);
+  face->hbBlob_ =
+      hb_blob_create(data.data(), static_cast<unsigned>(data.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  face->hbFace_ = hb_face_create(face->hbBlob_, static_cast<unsigned>(index));
   face->hbFont_ = hb_font_create(face->hbFace_);
   hb_ot_font_set_funcs(face->hbFont_);
   const unsigned upem = std::max(1u, hb_face_get_upem(face->hbFace_));

@@ -28,8 +28,9 @@ struct GlyphBitmap {
 
 class FontFace {
  public:
-  // Nothing, after logging why, for a missing, unreadable or damaged file.
-  static std::unique_ptr<FontFace> Load(const std::filesystem::path& file);
+  // Nothing, after logging why, for a missing, unreadable or damaged file. `index` picks a face
+  // of a collection file; faces of one file share its bytes.
+  static std::unique_ptr<FontFace> Load(const std::filesystem::path& file, int index = 0);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -52,7 +53,7 @@ class FontFace {
   FontFace() = default;
 
   std::string fileName_;
-  std::vector<char> bytes_;  // both libraries read the file from here
+  std::shared_ptr<const std::vector<char>> bytes_;  // both libraries read the file from here
   std::shared_ptr<FT_LibraryRec_> freeType_;
   FT_FaceRec_* ftFace_ = nullptr;
   hb_blob_t* hbBlob_ = nullptr;

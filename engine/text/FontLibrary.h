@@ -13,24 +13,37 @@
 
 namespace engine {
 
+// A font file and, in a collection of several faces, which of them.
+struct FontFile {
+  std::filesystem::path path;
+  int index = 0;
+};
+
 class FontLibrary {
  public:
   // Loads the file under `name` (logged and false when it cannot be read as a font). A name
   // already taken keeps its first font.
-  bool AddFile(const std::filesystem::path& file, std::string name);
+  bool AddFile(const std::filesystem::path& file, std::string name) { return AddFile(FontFile{file}, std::move(name)); }
+  bool AddFile(const FontFile& file, std::string name);
   bool Empty() const { return faces_.empty(); }
 
   // The named font, else the default; never call on an empty library.
   const FontFace& Resolve(std::string_view name) const;
-  // Every font in the order added: the stand-ins tried for a missing glyph.
+  // The stand-ins tried for a missing glyph: the preferred font first, then every font in the
+  // order added.
   std::vector<const FontFace*> Faces() const;
+  // Which font stands in first, where several could (the Chinese, Japanese and Korean fonts draw
+  // the same letters in each country's forms); an unknown name prefers none.
+  void PreferStandIn(std::string_view name);
+  bool HasPreferred() const { return preferred_ != nullptr; }
 
   // The file of an installed font family by fontconfig, when that family itself is installed
   // (a substitute is not accepted).
-  static std::optional<std::filesystem::path> FindSystemFont(std::string_view family);
+  static std::optional<FontFile> FindSystemFont(std::string_view family);
 
  private:
   std::vector<std::pair<std::string, std::unique_ptr<FontFace>>> faces_;
+  const FontFace* preferred_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/core/Report.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileLimit.h"
@@ -16,6 +18,7 @@ struct Tables {
   std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> byLanguage;
   std::string current{kFallbackLanguage};
   int revision = 0;
+  std::vector<Localization::Listener> listeners;
 };
 
 Tables& State() {
@@ -55,7 +58,11 @@ void Localization::Load(const std::filesystem::path& folder) {
   if (!HasLanguage(kFallbackLanguage)) Report().Error("no English table: every text shows its term's name");
 }
 
-void Localization::Clear() { State() = Tables{}; }
+void Localization::Clear() {
+  auto listeners = std::move(State().listeners);
+  State() = Tables{};
+  State().listeners = std::move(listeners);
+}
 
 const std::vector<std::string>& Localization::Languages() {
   static const std::vector<std::string> languages{
@@ -72,29 +79,48 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
   if (!HasLanguage(language)) {
     return Report().Fail(false, "there is no '{}' translation; the language stays {}", language, State().current);
   }
-  if (State().current != language) {
-    State().current = std::string(language);
-    ++State().revision;
-  }
+  if (State().current == language) return true;
+  State().current = std::string(language);
+  ++State().revision;
+  std::erase_if(State().listeners, [](const Listener& listener) { return !listener.IsAlive(); });
+  // A copy: a listener may add or remove listeners while it runs.
+  const auto listeners = State().listeners;
+  for (const Listener& listener : listeners)
+    if (listener.IsAlive()) listener();
   return true;
 }
 
 int Localization::Revision() { return State().revision; }
 
+void Localization::AddChangeListener(Listener listener) {
+  auto& listeners = State().listeners;
+  if (std::ranges::find(listeners, listener) == listeners.end()) listeners.push_back(std::move(listener));
+}
+
+void Localization::RemoveChangeListener(const Listener& listener) { std::erase(State().listeners, listener); }
+
 namespace {
+const std::string* FindIn(std::string_view language, std::string_view term) {
+  const Tables& s = State();
+  auto table = s.byLanguage.find(language);
+  if (table == s.byLanguage.end()) return nullptr;
+  auto text = table->second.find(term);
+  return text == table->second.end() ? nullptr : &text->second;
+}
+
 const std::string* FindText(std::string_view term) {
-  Tables& s = State();
-  for (std::string_view language : {std::string_view(s.current), kFallbackLanguage}) {
-    auto table = s.byLanguage.find(language);
-    if (table == s.byLanguage.end()) continue;
-    if (auto text = table->second.find(term); text != table->second.end()) return &text->second;
-  }
-  return nullptr;
+  if (const std::string* text = FindIn(State().current, term)) return text;
+  return FindIn(kFallbackLanguage, term);
 }
 }  // namespace
 
 std::string Localization::GetTranslation(std::string_view term) {
-  if (const std::string* text = FindText(term)) return *text;
+  const std::string& language = State().current;
+  if (const std::string* text = FindIn(language, term)) return *text;
+  if (const std::string* text = FindIn(kFallbackLanguage, term)) {
+    Report().Once().Warning("the {} table has no text for the term '{}'; it is shown in English", language, term);
+    return *text;
+  }
   Report().Once().Warning("no text for the term '{}'", term);
   return std::string(term);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The localisation runtime: translation tables per language, the current language, and the
-// fallback to English (then to the term's own name) when a language lacks a term.
+// fallback to English (then to the term's own name) when a language lacks a term, said once per
+// language and term.
 // Tables are JSON files under content/localization/, one per language: {"language": "English",
 // "terms": {"TERM": "text", ...}}. Texts may carry parameters written "{[name]}".
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Delegate.h"
 
 namespace engine {
 
@@ -25,6 +28,12 @@ class Localization {
   static bool HasLanguage(std::string_view language);
   // Bumps on every language change, so cached texts know to refresh.
   static int Revision();
+
+  // Called after every change of the current language, in the order added; a listener bound to a
+  // freed object is dropped, never called. Adding the same delegate twice keeps one.
+  using Listener = Delegate<void()>;
+  static void AddChangeListener(Listener listener);
+  static void RemoveChangeListener(const Listener& listener);
 
   static std::string GetTranslation(std::string_view term);
   // True when the current language or English has the term.

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void ShapedLineCache::PreferStandIn(std::string_view name) {
+  fonts_->PreferStandIn(name);
+  lines_.clear();
+}
+
 const ShapedLine& ShapedLineCache::Shape(std::string_view utf8, std::string_view font, float fontSize) {
   key_.assign(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
   key_.append(font);

@@ -17,14 +17,16 @@ class ShapedLineCache {
   static constexpr size_t kMaxLines = 4096;
 
   // `fonts` must hold at least one font.
-  explicit ShapedLineCache(std::shared_ptr<const FontLibrary> fonts) : fonts_(std::move(fonts)) {}
+  explicit ShapedLineCache(std::shared_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)) {}
 
   const FontLibrary& Fonts() const { return *fonts_; }
+  // As FontLibrary::PreferStandIn; lines shaped before are shaped again.
+  void PreferStandIn(std::string_view name);
   // As ShapeLine; the reference holds until the next call.
   const ShapedLine& Shape(std::string_view utf8, std::string_view font, float fontSize);
 
  private:
-  std::shared_ptr<const FontLibrary> fonts_;
+  std::shared_ptr<FontLibrary> fonts_;
   std::unordered_map<std::string, ShapedLine> lines_;
   std::string key_;  // reused, so a hit allocates nothing
 };

@@ -51,9 +51,15 @@ bool Covers(const FontFace& face, std::u32string_view text) {
   return std::ranges::all_of(text, [&](char32_t c) { return c <= U' ' || face.HasGlyphFor(c); });
 }
 
+// A stretch in a script of its own (Hebrew and Arabic onwards) is set in the preferred
+// stand-in when that has it all: the theme's fonts draw those letters poorly if at all.
 const FontFace& FaceFor(const FontLibrary& library, const FontFace& named, std::u32string_view text) {
+  const auto faces = library.Faces();
+  const bool ownScript = std::ranges::any_of(text, [](char32_t c) { return c >= kFirstRightToLeft; });
+  if (ownScript && !faces.empty() && faces.front() != &named && library.HasPreferred() && Covers(*faces.front(), text))
+    return *faces.front();
   if (Covers(named, text)) return named;
-  for (const FontFace* face : library.Faces())
+  for (const FontFace* face : faces)
     if (Covers(*face, text)) return *face;
   return named;
 }

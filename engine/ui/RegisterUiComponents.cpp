@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Localize.h"
 #include "engine/ui/PageScrollView.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,7 @@ struct UiFields {
         .Field("alignment", &Text::alignment_)
         .Field("horizontalOverflow", &Text::horizontalOverflow_)
         .Field("lineSpacing", &Text::lineSpacing_);
+    registry.Register<Localize>("Localize").Field("term", &Localize::term_);
   }
 
   static void Controls(ComponentRegistry& registry) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/ContentFolder.h"
 #include "engine/core/Report.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/FontTextMeasurer.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiTheme.h"
@@ -19,9 +20,18 @@ namespace {
 
 constexpr std::string_view kDefaultFamily = "DejaVu Sans";
 // Wide coverage of the scripts the game's languages use, tried in turn for a missing letter.
-constexpr std::array<std::string_view, 7> kStandInFamilies{
-    "Noto Sans",      "Noto Sans Arabic",   "Noto Sans Hebrew",  "Noto Sans Devanagari",
-    "Noto Sans Thai", "Noto Sans Armenian", "Noto Sans Georgian"};
+constexpr std::array<std::string_view, 10> kStandInFamilies{
+    "Noto Sans",          "Noto Sans Arabic",   "Noto Sans Hebrew", "Noto Sans Devanagari", "Noto Sans Thai",
+    "Noto Sans Armenian", "Noto Sans Georgian", "Noto Sans CJK JP", "Noto Sans CJK KR",     "Noto Sans CJK TC"};
+
+// The stand-in a language's own letters are drawn in: Han characters take each country's forms.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLanguageFamilies{{
+    {"Arabic", "Noto Sans Arabic"},
+    {"Thai", "Noto Sans Thai"},
+    {"Japanese", "Noto Sans CJK JP"},
+    {"Korean", "Noto Sans CJK KR"},
+    {"Chinese Traditional", "Noto Sans CJK TC"},
+}};
 
 struct State {
   std::shared_ptr<ShapedLineCache> shapes;  // holds the fonts
@@ -49,6 +59,14 @@ void AddContentFonts(FontLibrary& fonts, const std::filesystem::path& folder) {
   }
   std::ranges::sort(files);
   for (const auto& file : files) fonts.AddFile(file, file.stem().string());
+}
+
+void PreferLanguageFont() {
+  ShapedLineCache* shapes = Shared().shapes.get();
+  if (!shapes) return;
+  const std::string& language = Localization::CurrentLanguage();
+  const auto found = std::ranges::find(kLanguageFamilies, language, [](const auto& entry) { return entry.first; });
+  shapes->PreferStandIn(found == kLanguageFamilies.end() ? std::string_view{} : found->second);
 }
 
 // A sprite name stays inside the textures folder: no root, no "..".
@@ -94,8 +112,10 @@ bool UiAssets::Install(FontLibrary fonts, const std::filesystem::path& contentFo
   state.generatedFolders = std::move(generatedFolders);
   if (fonts.Empty())
     return Report("ui").Fail(false, "no font could be read; texts are measured with fixed widths and not drawn");
-  state.shapes = std::make_shared<ShapedLineCache>(std::make_shared<const FontLibrary>(std::move(fonts)));
+  state.shapes = std::make_shared<ShapedLineCache>(std::make_shared<FontLibrary>(std::move(fonts)));
   SetTextMeasurer(std::make_unique<FontTextMeasurer>(state.shapes));
+  PreferLanguageFont();
+  Localization::AddChangeListener(Localization::Listener::Bind<&PreferLanguageFont>());
   return true;
 }
 

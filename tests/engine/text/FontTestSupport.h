@@ -9,10 +9,10 @@
 
 namespace engine::testing {
 
-inline std::filesystem::path SystemFontFile(std::string_view family) {
+inline FontFile SystemFontFile(std::string_view family) {
   const auto file = FontLibrary::FindSystemFont(family);
   EXPECT_TRUE(file) << family << " is not installed (scripts/setup installs it)";
-  return file.value_or("");
+  return file.value_or(FontFile{});
 }
 
 // "DejaVu Sans" as the default, under the name "sans".

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
 #include "engine/text/Localization.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,6 +45,43 @@ TEST_F(LocalizationTest, ChangingLanguageBumpsTheRevisionAndUnknownLanguagesAreR
   EXPECT_EQ(Localization::Revision(), before + 1);
   EXPECT_TRUE(Localization::SetCurrentLanguage("German"));
   EXPECT_EQ(Localization::Revision(), before + 1);
+}
+
+struct Listener : Object {
+  void Changed() {
+    ++calls;
+    seen = Localization::CurrentLanguage();
+    if (removeItself) Localization::RemoveChangeListener(Localization::Listener::Bind<&Listener::Changed>(this));
+  }
+  int calls = 0;
+  std::string seen;
+  bool removeItself = false;
+};
+
+TEST_F(LocalizationTest, ListenersHearEveryRealChangeOnceAndAFreedOneIsDropped) {
+  Listener kept;
+  auto freed = std::make_unique<Listener>();
+  Listener leaving;
+  leaving.removeItself = true;
+  for (Listener* listener : {&kept, &kept, freed.get(), &leaving})
+    Localization::AddChangeListener(Localization::Listener::Bind<&Listener::Changed>(listener));
+
+  ASSERT_TRUE(Localization::SetCurrentLanguage("German"));
+  EXPECT_EQ(kept.calls, 1) << "added twice, called once";
+  EXPECT_EQ(kept.seen, "German") << "called after the change, not before";
+  EXPECT_EQ(freed->calls, 1);
+  EXPECT_EQ(leaving.calls, 1);
+
+  freed.reset();
+  EXPECT_TRUE(Localization::SetCurrentLanguage("German"));  // no change: nobody hears it
+  EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
+  EXPECT_EQ(kept.calls, 1);
+  ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
+  EXPECT_EQ(kept.calls, 2);
+  EXPECT_EQ(leaving.calls, 1) << "it removed itself while being called";
+  Localization::RemoveChangeListener(Localization::Listener::Bind<&Listener::Changed>(&kept));
+  ASSERT_TRUE(Localization::SetCurrentLanguage("German"));
+  EXPECT_EQ(kept.calls, 2);
 }
 
 TEST_F(LocalizationTest, ParametersReplaceEveryOccurrence) {

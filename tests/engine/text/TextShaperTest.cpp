@@ -78,7 +78,7 @@ TEST(TextShaperTest, LettersTheNamedFontLacksComeFromAStandIn) {
 TEST(ShapedLineCacheTest, KeepsLinesApartBySizeAndFontAndSurvivesFilling) {
   FontLibrary library = SansLibrary();
   ASSERT_TRUE(library.AddFile(SystemFontFile("Noto Sans"), "noto"));
-  auto fonts = std::make_shared<const FontLibrary>(std::move(library));
+  auto fonts = std::make_shared<FontLibrary>(std::move(library));
   ShapedLineCache cache(fonts);
   const std::string text = "Wallet";
   for (int round = 0; round < 2; ++round) {
@@ -112,6 +112,42 @@ TEST(BidiRunsTest, PutsRightToLeftStretchesInVisualOrder) {
     }
   }
   EXPECT_TRUE(VisualRuns(U"").empty());
+}
+
+// The language's own font draws its letters, even where the default could: Arabic in the Arabic
+// font rather than the default's few forms, Han characters in the chosen country's forms, from
+// one collection file read once. Latin letters keep the named font.
+TEST(TextShaperTest, ThePreferredStandInDrawsItsLanguagesLetters) {
+  FontLibrary library = SansLibrary();
+  for (std::string_view family : {"Noto Sans Arabic", "Noto Sans CJK JP", "Noto Sans CJK TC"})
+    ASSERT_TRUE(library.AddFile(SystemFontFile(family), std::string(family)));
+  const FontFace& sans = library.Resolve("sans");
+  const std::string arabic = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";  // "welcome"
+  const std::string han = "\xE9\xAA\xA8";                                 // "bone", drawn apart
+  ASSERT_TRUE(sans.HasGlyphFor(U'\u0645')) << "the case needs a default that has Arabic letters";
+
+  struct Case {
+    std::string_view preferred;
+    const std::string& text;
+    std::string_view face;
+  };
+  const Case cases[] = {
+      {"Noto Sans Arabic", arabic, "Noto Sans Arabic"},
+      {"", arabic, "sans"},
+      {"Noto Sans CJK JP", han, "Noto Sans CJK JP"},
+      {"Noto Sans CJK TC", han, "Noto Sans CJK TC"},
+      {"", han, "Noto Sans CJK JP"},  // no preference: the first font added that has it
+  };
+  for (const Case& c : cases) {
+    library.PreferStandIn(c.preferred);
+    const ShapedLine line = ShapeLine(library, c.text, "sans", 20.f);
+    ASSERT_FALSE(line.glyphs.empty());
+    for (const ShapedGlyph& g : line.glyphs) {
+      EXPECT_EQ(g.face, &library.Resolve(c.face)) << "preferring '" << c.preferred << "': " << c.text;
+      EXPECT_NE(g.glyph, 0u) << "a missing-letter box in " << c.text;
+    }
+    for (const ShapedGlyph& g : ShapeLine(library, "Latin", "sans", 20.f).glyphs) EXPECT_EQ(g.face, &sans);
+  }
 }
 
 TEST(TextShaperTest, HebrewIsSetRightToLeft) {

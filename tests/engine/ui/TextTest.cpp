@@ -9,9 +9,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Localize.h"
 #include "engine/ui/TextLayout.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/EventLogFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -142,6 +145,29 @@ TEST_F(TextTest, EveryChangeOfTextWritesALabelLine) {
   EXPECT_EQ(lines[0]["text"], "12");
   EXPECT_EQ(lines[0]["frame"], 2);
   EXPECT_EQ(lines[1]["text"], "13");
+}
+
+// A placed label follows the language: at once, on every change while it is live, and when it
+// comes back after missing a change while hidden.
+TEST_F(TextTest, ALocalizedLabelFollowsTheLanguage) {
+  TempFolder folder;
+  WriteFile(folder / "English.json", R"({"language": "English", "terms": {"Play": "Play"}})");
+  WriteFile(folder / "German.json", R"({"language": "German", "terms": {"Play": "Spielen"}})");
+  WriteFile(folder / "French.json", R"({"language": "French", "terms": {}})");
+  Localization::Clear();
+  Localization::Load(folder.Path());
+  Text& text = MakeText("Play", {100.f, 20.f});
+  auto& localize = text.GetGameObject().AddComponent<Localize>();
+  localize.SetTerm("Play");
+  EXPECT_EQ(text.GetText(), "Play");
+  ASSERT_TRUE(Localization::SetCurrentLanguage("German"));
+  EXPECT_EQ(text.GetText(), "Spielen");
+  text.GetGameObject().SetActive(false);
+  ASSERT_TRUE(Localization::SetCurrentLanguage("French"));
+  EXPECT_EQ(text.GetText(), "Spielen") << "hidden, so not yet";
+  text.GetGameObject().SetActive(true);
+  EXPECT_EQ(text.GetText(), "Play") << "French lacks it: English";
+  Localization::Clear();
 }
 
 }  // namespace

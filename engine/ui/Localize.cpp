@@ -1,0 +1,30 @@
+#include "engine/ui/Localize.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void Localize::SetTerm(std::string term) {
+  term_ = std::move(term);
+  if (IsActiveAndEnabled()) Apply();
+}
+
+// While disabled it misses changes of language, so it catches up when enabled again.
+void Localize::OnEnable() {
+  Localization::AddChangeListener(Localization::Listener::Bind<&Localize::Apply>(this));
+  Apply();
+}
+
+void Localize::OnDisable() { Localization::RemoveChangeListener(Localization::Listener::Bind<&Localize::Apply>(this)); }
+
+void Localize::Apply() {
+  if (term_.empty()) return;
+  Text* text = GetGameObject().GetComponent<Text>();
+  if (!text) return Report(*this).Once().Error("has no Text to show the term '{}' in", term_);
+  text->SetText(Localization::GetTranslation(term_));
+}
+
+}  // namespace engine
