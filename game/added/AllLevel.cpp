@@ -137,14 +137,16 @@ void AllLevel::gh(engine::AudioSource& music) {
 void AllLevel::enemtlvl(engine::AudioSource* music) {
   // The map really played: the level's set-up turns many maps into `Hospital` for its rules,
   // but each keeps its own music and best-time slot.
-  if (auto number = MapNumber(static_cast<Level>(GameSession::level2))) lvlvl = std::to_string(*number);
+  // A map without a number (Metro, School) keeps the last number for the results, but not that
+  // map's music: the music object's own clip is its track.
+  const std::optional<int> played = MapNumber(static_cast<Level>(GameSession::level2));
+  if (played) lvlvl = std::to_string(*played);
   std::optional<int> entry;
   if (prison) {
     entry = kPrisonTrack;
-  } else if (auto map = PlayedMapNumber()) {
-    entry = *map - 1;
+  } else if (played) {
+    entry = *played - 1;
   }
-  // Without a numbered map yet the music object keeps its own clip.
   if (!entry || !music) return;
   const auto index = static_cast<size_t>(*entry);
   if (index >= allaudio.size() || !allaudio[index]) {

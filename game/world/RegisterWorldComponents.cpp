@@ -9,6 +9,7 @@
 #include "game/world/InteractableHighlight.h"
 #include "game/world/InteractionManager.h"
 #include "game/world/Lamp.h"
+#include "game/world/LevelAmbience.h"
 #include "game/world/LightsBlackoutHandler.h"
 #include "game/world/Meat.h"
 #include "game/world/MeatButton.h"
@@ -25,6 +26,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
   registry.Register<HighlightedAsNonStatic>("HighlightedAsNonStatic")
       .Field("originalMaterial", &HighlightedAsNonStatic::originalMaterial);
   registry.Register<Piano>("Piano");
+  registry.Register<LevelAmbience>("LevelAmbience").Field("variation", &LevelAmbience::variation);
   Meat::Register(registry);
   MeatManager::Register(registry);
   MeatDogTrigger::Register(registry);

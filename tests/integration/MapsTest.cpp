@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavigationSystem.h"
@@ -19,6 +22,7 @@
 #include "game/monsters/FloorManager.h"
 #include "game/monsters/RunningPumpkinFSM.h"
 #include "game/objective/MoneyBagsManager.h"
+#include "game/world/LevelAmbience.h"
 #include "game/world/Meat.h"
 #include "tests/support/EngineTest.h"
 
@@ -157,6 +161,34 @@ TEST_P(MapsTest, TheHalloweenModeHasItsRunningPumpkin) {
   const auto onMesh = Navigation::SamplePosition(pumpkin.GetTransform().Position(), 0.3f);
   ASSERT_TRUE(onMesh) << "the pumpkin is off the navigation mesh";
   EXPECT_EQ(Navigation::CalculatePath(Start(), onMesh->position).status, NavPathStatus::Complete);
+}
+
+// One run through every map in a row, as a player goes from map to map: each plays a music track
+// no other map plays, and one ambience, the last map's gone.
+class MapSoundsTest : public engine::testing::EngineTest {
+ protected:
+  MapSoundsTest() { InstallGame(Rt(), {.navigationCache = GeneratedContentFolder() / "scenes"}); }
+};
+
+TEST_F(MapSoundsTest, EveryMapPlaysItsOwnMusicOverItsOwnAmbience) {
+  std::map<std::string, std::string> trackOf;  // track, map
+  for (const std::string& map : Maps()) {
+    SCOPED_TRACE(map);
+    ASSERT_TRUE(Rt().Scenes().LoadNow(map));
+    Seconds(0.6);  // the music starts half a second in
+    engine::GameObject* music = engine::GameObject::Find("MainMusic");
+    auto* source = music ? music->GetComponent<engine::AudioSource>() : nullptr;
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->clip) << "no music";
+    EXPECT_TRUE(source->IsPlaying());
+    const auto [other, fresh] = trackOf.emplace(source->clip->Name(), map);
+    EXPECT_TRUE(fresh) << map << " plays " << source->clip->Name() << ", the music of " << other->second;
+    const auto ambiences = engine::FindObjectsOfType<LevelAmbience>();
+    ASSERT_EQ(ambiences.size(), 1u);
+    EXPECT_FALSE(ambiences.front()->variation.empty());
+    EXPECT_EQ(engine::Audio::Groups().PlayingVoiceCount(LevelAmbience::kGroup), 1)
+        << "its ambience, and nothing left of the last map's";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, MapsTest, ::testing::ValuesIn(Maps()),

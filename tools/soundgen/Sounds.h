@@ -36,4 +36,33 @@ Samples PumpkinSit();      // loops
 Samples MenuMusic();
 Samples MansionMusic();
 
+// The maps' own music (loops of a minute or more) and ambience (loops of 24 to 29 s).
+Samples HospitalMusic();
+Samples HospitalV2Music();
+Samples NewHospitalMusic();
+Samples MonsterHospitalMusic();
+Samples SchoolMusic();
+Samples SchoolV2Music();
+Samples PrisonMusic();
+Samples MetroMusic();
+Samples FactoryMusic();
+Samples ForestMusic();
+Samples DesertedForestMusic();
+Samples OldVillageMusic();
+Samples SkullsVillageMusic();
+Samples CastleMusic();
+Samples MilitaryMusic();
+Samples OldCityMusic();
+Samples HouseAmbience();
+Samples WardAmbience();
+Samples HallsAmbience();
+Samples CellsAmbience();
+Samples TunnelAmbience();
+Samples MachinesAmbience();
+Samples WoodsAmbience();
+Samples FireAmbience();
+Samples KeepAmbience();
+Samples CampAmbience();
+Samples StreetAmbience();
+
 }  // namespace soundgen

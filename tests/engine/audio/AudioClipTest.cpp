@@ -170,14 +170,17 @@ TEST_F(AudioClipTest, TheGamesOwnSoundsAreSmallMonoClipsAndItsMusicRunsAMinute) 
     const fs::path& file = entry.path();
     SCOPED_TRACE(file.filename().string());
     const bool music = file.stem().string().ends_with("_music");
+    const bool ambience = file.stem().string().ends_with("_ambience");
+    const bool loop = music || ambience;
     auto clip = AudioClip::LoadFile(file);
     ASSERT_TRUE(clip);
     ++sounds;
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_GT(clip->Length(), 0.2f);
-    EXPECT_LT(clip->Length(), music ? 120.f : 10.f);
+    EXPECT_LT(clip->Length(), loop ? 120.f : 10.f);
     if (music) EXPECT_GE(clip->Length(), 60.f) << "a shorter loop is heard going round";
-    EXPECT_LT(fs::file_size(file), music ? 600'000u : 100'000u);
+    if (ambience) EXPECT_GE(clip->Length(), 20.f) << "a shorter loop is heard going round";
+    EXPECT_LT(fs::file_size(file), loop ? 600'000u : 100'000u);
   }
   EXPECT_GE(sounds, 18) << "the build synthesises every sound";
 }

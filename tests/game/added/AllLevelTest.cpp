@@ -108,7 +108,9 @@ TEST_F(AllLevelTest, PlaysTheTrackOfTheMapReallyPlayedHalfASecondInAtTheSlidersV
   }
 }
 
-TEST_F(AllLevelTest, AMapWithoutANumberKeepsTheLastNumberedMapsTrack) {
+// The map really played decides the music: the Metro after the Mansion plays the Metro's own
+// clip, though the results still read the Mansion's number.
+TEST_F(AllLevelTest, AMapWithoutANumberPlaysItsOwnClipAndKeepsTheLastNumber) {
   GameSession::level2 = Level2::Mansion;
   MakeLevel();
   Seconds(0.6);
@@ -118,7 +120,8 @@ TEST_F(AllLevelTest, AMapWithoutANumberKeepsTheLastNumberedMapsTrack) {
   MakeLevel();
   Seconds(0.6);
   EXPECT_EQ(AllLevel::lvlvl, "1");
-  EXPECT_TRUE(Voice("track1"));
+  EXPECT_TRUE(Voice("scene clip"));
+  EXPECT_FALSE(Voice("track1"));
 
   // A run that has played no numbered map has no track to pick: the scene's clip plays.
   ResetGameState();
