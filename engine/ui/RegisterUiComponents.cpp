@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/PageScrollView.h"
+#include "engine/ui/PageTurner.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -123,6 +124,10 @@ struct UiFields {
         .Field("startingPage", &PageScrollView::startingPage_)
         .Field("snapDuration", &PageScrollView::snapDuration_)
         .Field("swipeThreshold", &PageScrollView::swipeThreshold_);
+    registry.Register<PageTurner>("PageTurner")
+        .Field("previous", &PageTurner::previous_)
+        .Field("next", &PageTurner::next_)
+        .Field("label", &PageTurner::label_);
   }
 };
 

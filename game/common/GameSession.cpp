@@ -104,7 +104,7 @@ struct FieldRange {
   double min = 0;
   double max = 0;
 };
-constexpr std::array<FieldRange, 10> kRanges{{
+constexpr std::array<FieldRange, 11> kRanges{{
     {"bagsCollected", 0, 10000},
     {"halloweenMultiplier", 1, 100},
     {"tovisCollected", 0, 10000},
@@ -115,6 +115,7 @@ constexpr std::array<FieldRange, 10> kRanges{{
     {"sensitivity", 0, 100},
     {"brightness", -10, 10},
     {"gameDuration", 0, 1e6},
+    {"giftedCoins", 0, 1e6},
 }};
 
 // Why a number is refused for `field`; nothing when it is in range or not a number (the field's

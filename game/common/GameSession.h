@@ -37,6 +37,7 @@
   X(int, tovisCollected, 0)                                      \
   X(bool, wasChased, false)                                      \
   X(int, playCounter, 0)                                         \
+  X(int, giftedCoins, 0) /* paid into the wallet once, when it opens */ \
   X(bool, firstRun, false)                                       \
   X(bool, openStoreOnMenu, false)                                \
   X(bool, menuReturnFlag, false)                                 \

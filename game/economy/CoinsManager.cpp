@@ -9,6 +9,7 @@
 #include "engine/core/Report.h"
 #include "engine/storage/ObscuredPrefs.h"
 #include "engine/storage/StoreCommit.h"
+#include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
 #include "game/economy/CoinPriceTable.h"
 #include "game/economy/CustomEvents.h"
@@ -50,7 +51,14 @@ int CoinsManager::EarnStoredCoins(int amount) {
   return balance;
 }
 
-void CoinsManager::Awake() { coins = StoredCoins(); }
+void CoinsManager::Awake() {
+  coins = StoredCoins();
+  // Coins given at start-up (--set giftedCoins=N) are paid in once, as any earning is.
+  if (GameSession::giftedCoins > 0) {
+    Earn(GameSession::giftedCoins);
+    GameSession::giftedCoins = 0;
+  }
+}
 
 void CoinsManager::Earn(int amount) {
   const int before = StoredCoins();

@@ -6,6 +6,7 @@
 #include "game/economy/ProgressBar.h"
 #include "game/economy/StoreButtonBuyWithCoins.h"
 #include "game/economy/StoreManager.h"
+#include "game/economy/StoreRowList.h"
 #include "game/economy/StoreRowView.h"
 
 void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
@@ -17,6 +18,10 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
   registry.Register<StoreManager>("StoreManager")
       .Field("buy", &StoreManager::buy)
       .Field("storeCanvas", &StoreManager::storeCanvas)
+      .Field("closeButton", &StoreManager::closeButton)
+      .Field("monsterFlags", &StoreManager::monsterFlags)
+      .Field("mapFlags", &StoreManager::mapFlags)
+      .Field("characterFlags", &StoreManager::characterFlags)
       .Field("startingPage", &StoreManager::startingPage);
   registry.Register<StoreButtonBuyWithCoins>("StoreButtonBuyWithCoins")
       .Field("product", &StoreButtonBuyWithCoins::product)
@@ -30,7 +35,16 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
       .Field("buyButton", &StoreRowView::buyButton)
       .Field("buyWithCoinsButton", &StoreRowView::buyWithCoinsButton)
       .Field("unlockedLabel", &StoreRowView::unlockedLabel)
-      .Field("mapIcon", &StoreRowView::mapIcon);
+      .Field("mapIcon", &StoreRowView::mapIcon)
+      .Field("title", &StoreRowView::title)
+      .Field("kind", &StoreRowView::kind)
+      .Field("picture", &StoreRowView::picture);
+  registry.Register<StoreRowList>("StoreRowList")
+      .Field("rowTemplate", &StoreRowList::rowTemplate)
+      .Field("turner", &StoreRowList::turner)
+      .Field("columns", &StoreRowList::columns)
+      .Field("rows", &StoreRowList::rows)
+      .Field("spacing", &StoreRowList::spacing);
   registry.Register<ProgressBar>("ProgressBar")
       .Field("progressBarLabel", &ProgressBar::progressBarLabel)
       .Field("progressBarUnlockNewFeatures", &ProgressBar::progressBarUnlockNewFeatures)

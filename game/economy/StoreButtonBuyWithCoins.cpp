@@ -9,6 +9,8 @@
 
 void StoreButtonBuyWithCoins::Awake() {
   if (!button) button = GetGameObject().GetComponent<engine::Button>();
+  if (button)
+    if (const engine::Graphic* image = button->TargetGraphic()) buttonColor_ = image->GetColor();
   // The table is the one place prices are kept; the scene's number only stands for rows outside it.
   if (auto row = FindCoinPrice(product)) {
     price = row->price;
@@ -28,7 +30,7 @@ void StoreButtonBuyWithCoins::UpdateButton(int coins) {
   const bool affordable = coins >= price;
   if (button) {
     button->SetInteractable(affordable);
-    if (engine::Graphic* image = button->TargetGraphic()) image->SetColor(affordable ? engine::Color::White() : kGrey);
+    if (engine::Graphic* image = button->TargetGraphic()) image->SetColor(buttonColor_ * (affordable ? engine::Color::White() : kGrey));
   }
   if (coinLabel) coinLabel->SetColor(affordable ? kHighlight : kGrey);
   if (coinImage) coinImage->SetColor(affordable ? kHighlight : kGrey);

@@ -32,4 +32,6 @@ class StoreButtonBuyWithCoins : public engine::Component {
  private:
   void Clicked();
   Subscriptions subscriptions_;
+  // White and grey tint the button as the scene colours it, as they would its picture.
+  engine::Color buttonColor_ = engine::Color::White();
 };

@@ -10,6 +10,7 @@
 #include "engine/storage/StoreCommit.h"
 #include "game/common/GameSession.h"
 #include "game/common/Messenger.h"
+#include "game/common/Utils.h"
 #include "game/economy/CoinPriceTable.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/EncryptedValuesManager.h"
@@ -27,7 +28,10 @@ std::string Normalized(const std::string& id) {
 
 ProductFlagList* ProductFlagList::OfScene() { return StoreManager::Instance(); }
 
-void StoreManager::Awake() { EnsureLoaded(); }
+void StoreManager::Awake() {
+  EnsureLoaded();
+  engine::ListenToClicks(closeButton, engine::Delegate<void()>::Bind<&StoreManager::CloseStore>(this));
+}
 
 void StoreManager::OnEnable() {
   Messenger::AddObserver<&StoreManager::SetProductAsPurchased>(Messages::PRODUCT_UNLOCKED, this);
@@ -42,6 +46,23 @@ void StoreManager::Start() {
   if (engine::PlayerPrefs::HasKey("ALLWIN")) ALLWIN = engine::PlayerPrefs::GetInt("ALLWIN");
   if (engine::PlayerPrefs::HasKey("Radar")) radar = engine::PlayerPrefs::GetInt("Radar");
   UpdatePurchases();
+  StartRoutine(CountCollections());
+}
+
+int StoreManager::CountOwned(const std::vector<int>& flags) {
+  return static_cast<int>(std::ranges::count_if(flags, [this](int flag) { return Has(flag); }));
+}
+
+engine::Routine StoreManager::CountCollections() {
+  // The dog, Charlie and the hospital still waiting to be unlocked count as owned.
+  const int monsters = CountOwned(monsterFlags) + (GameSession::dogUnlocked.value_or(false) ? 1 : 0) +
+                       (GameSession::charlieUnlocked.value_or(false) ? 1 : 0);
+  const int maps = CountOwned(mapFlags) + (GameSession::hospitalUnlocked.value_or(false) ? 1 : 0);
+  const int characters = CountOwned(characterFlags);
+  co_await Bibloteka::Utils::GetDelay(0.3f);
+  const std::pair<int, const char*> tasks[] = {{monsters, "Task9"}, {maps, "Task10"}, {characters, "Task11"}};
+  for (const auto& [owned, task] : tasks)
+    if (owned > kCollectionTask && engine::PlayerPrefs::GetInt(task, 0) != 1) engine::PlayerPrefs::SetInt(task, 1);
 }
 
 void StoreManager::OpenStore() {

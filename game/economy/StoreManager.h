@@ -15,6 +15,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "game/common/CustomSingleton.h"
 #include "game/economy/ProductFlags.h"
 #include "game/economy/StoreRow.h"
@@ -31,6 +33,13 @@ class StoreManager : public CustomSingleton<StoreManager>, public ProductFlagLis
   // The store canvas (shown while the store is open) and its scroll view's starting page.
   engine::Ref<engine::GameObject> storeCanvas;
   int startingPage = 0;
+  engine::Ref<engine::Button> closeButton;  // the window's own way out
+  // The entries of the flag list that count towards the collection tasks.
+  std::vector<int> monsterFlags;
+  std::vector<int> mapFlags;
+  std::vector<int> characterFlags;
+  // More owned than this completes a collection task.
+  static constexpr int kCollectionTask = 9;
 
   void Awake() override;
   void OnEnable() override;
@@ -86,10 +95,15 @@ class StoreManager : public CustomSingleton<StoreManager>, public ProductFlagLis
   // No Ads is owned, through the store's entry or the enciphered flag: advertising stays off.
   static bool AdsAreOff();
 
+  // The owned entries among `flags`.
+  int CountOwned(const std::vector<int>& flags);
+
  private:
   void EnsureLoaded();
   void ApplyFlagRules();
   bool SetFlags(std::initializer_list<int> flags);
+  // The collection tasks: "Task9" monsters, "Task10" maps, "Task11" characters.
+  engine::Routine CountCollections();
 
   bool loaded_ = false;
 };

@@ -1,8 +1,10 @@
 #include "game/economy/StoreRowView.h"
 
 #include "engine/core/Report.h"
-
+#include "engine/text/Localization.h"
+#include "game/economy/CoinPriceTable.h"
 #include "game/economy/StoreManager.h"
+#include "game/economy/StoreProducts.h"
 
 namespace {
 
@@ -10,9 +12,26 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
 
+std::optional<int> FlagOf(const std::string& product) {
+  const auto price = FindCoinPrice(product);
+  return price ? price->flag : std::nullopt;
+}
+
 }  // namespace
 
+void StoreRowView::Start() {
+  if (engine::Image* image = picture.Get()) image->SetSprite(PictureOfProduct(product, FlagOf(product)));
+}
+
+void StoreRowView::ShowNames() {
+  namesRevision_ = engine::Localization::Revision();
+  if (engine::Text* text = title.Get()) text->SetText(engine::Localization::GetTranslation(ProductNameTerm(product)));
+  if (engine::Text* text = kind.Get())
+    text->SetText(engine::Localization::GetTranslation(ProductKindTerm(KindOfProduct(product, FlagOf(product)))));
+}
+
 void StoreRowView::Update() {
+  if (namesRevision_ != engine::Localization::Revision()) ShowNames();
   StoreManager* store = StoreManager::Instance();
   if (!store) return;
   auto row = store->RowOf(product);

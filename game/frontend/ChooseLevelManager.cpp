@@ -28,6 +28,7 @@ void ChooseLevelManager::Awake() {
   if (const engine::Image* background = playButtonBackground.Get()) playButtonColor_ = background->GetColor();
   if (engine::Button* button = playButton.Get())
     button->onClick.AddListener(engine::Delegate<void()>::Bind<&ChooseLevelManager::Play>(this));
+  engine::ListenToClicks(storeButton, engine::Delegate<void()>::Bind<&ChooseLevelManager::OpenStore>(this));
   if (engine::PageScrollView* scroll = difficultyScroll.Get())
     scroll->onPageChanged.AddListener(engine::Delegate<void(int)>::Bind<&ChooseLevelManager::SetDifficulty>(this));
 }

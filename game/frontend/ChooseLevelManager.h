@@ -27,6 +27,7 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
   engine::Ref<engine::Animator> animator;  // the Play button's animation
   engine::Ref<engine::GameObject> difficultySelect;  // hidden for endless and trick-or-treat
   engine::Ref<engine::PageScrollView> difficultyScroll;
+  engine::Ref<engine::Button> storeButton;  // opens the store from the choice
   std::string lastChosenModeName = "MODE_STANDARD";
   std::string lastChosenLevelName = "MANSION";
   std::string lastChosenEnemyName = "KRASUE";

@@ -69,7 +69,8 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
       .Field("playButtonBackground", &ChooseLevelManager::playButtonBackground)
       .Field("animator", &ChooseLevelManager::animator)
       .Field("difficultySelect", &ChooseLevelManager::difficultySelect)
-      .Field("difficultyScroll", &ChooseLevelManager::difficultyScroll);
+      .Field("difficultyScroll", &ChooseLevelManager::difficultyScroll)
+      .Field("storeButton", &ChooseLevelManager::storeButton);
   registry.Register<ChooseLevelToggle>("ChooseLevelToggle")
       .Field("list", &ChooseLevelToggle::list)
       .Field("index", &ChooseLevelToggle::index)
@@ -81,11 +82,7 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
       .Field("reason", &ChoiceCellLock::reason);
   registry.Register<LevelScrollInit>("LevelScrollInit")
       .Field("cellTemplate", &LevelScrollInit::cellTemplate)
-      .Field("pages", &LevelScrollInit::pages)
-      .Field("scrollView", &LevelScrollInit::scrollView)
-      .Field("previous", &LevelScrollInit::previous)
-      .Field("next", &LevelScrollInit::next)
-      .Field("pageLabel", &LevelScrollInit::pageLabel)
+      .Field("turner", &LevelScrollInit::turner)
       .Field("cellsPerPage", &LevelScrollInit::cellsPerPage)
       .Field("spacing", &LevelScrollInit::spacing);
   registry.Register<LevelScrollViewCell>("LevelScrollViewCell")

@@ -1,5 +1,5 @@
 // texgen OUTPUT_FOLDER: writes every surface picture of the maps (PNG, tileable), the overlay
-// pictures (see Overlays.h), the interface's icons (Icons.h) and the maps' pictures (MapPictures.h) into the folder, then
+// pictures (see Overlays.h), the interface's icons (Icons.h) the maps' pictures (MapPictures.h) and the store's (StorePictures.h) into the folder, then
 // "surfaces.txt" naming the surfaces, one a line, once all are written. Made from seeded
 // noise, so every build paints the same places.
 #include <cstdio>
@@ -8,6 +8,7 @@
 
 #include "tools/texgen/Icons.h"
 #include "tools/texgen/MapPictures.h"
+#include "tools/texgen/StorePictures.h"
 #include "tools/texgen/Overlays.h"
 #include "tools/texgen/Paint.h"
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!WriteSurfaces(folder) || !texgen::WriteOverlays(folder) || !texgen::WriteIcons(folder) ||
-      !texgen::WriteMapPictures(folder)) return 1;
+      !texgen::WriteMapPictures(folder) ||
+      !texgen::WriteStorePictures(folder)) return 1;
   std::filesystem::rename(folder / "surfaces.txt.part", folder / "surfaces.txt", error);
   return error ? 1 : 0;
 }

@@ -176,6 +176,22 @@ TEST_F(MenuStoreTest, ACoinButtonLightsUpTheMomentTheBalanceReachesItsPrice) {
   EXPECT_EQ(button->TargetGraphic()->GetColor(), engine::Color::White());
 }
 
+TEST_F(MenuStoreTest, ACoinButtonGreysItsOwnColourAndGivesItBack) {
+  LoadMenu();
+  auto& object = engine::GameObject::Create("Buy");
+  object.SetActive(false);
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetColor({0.6f, 0.2f, 0.1f, 1.f});
+  auto& button = object.AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  object.AddComponent<StoreButtonBuyWithCoins>().product = "Map1";
+  object.SetActive(true);
+  Messenger::Post(Messages::COINS, 10);
+  EXPECT_EQ(image.GetColor(), (engine::Color{0.3f, 0.1f, 0.05f, 1.f}));
+  Messenger::Post(Messages::COINS, 500);
+  EXPECT_EQ(image.GetColor(), (engine::Color{0.6f, 0.2f, 0.1f, 1.f})) << "a red button stays red, not white";
+}
+
 TEST_F(MenuStoreTest, BundlesUnlockTheirRowsInTheNextFrame) {
   struct Case {
     int bundle;

@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/PageScrollView.h"
+#include "engine/ui/PageTurner.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -83,12 +84,13 @@ class LevelScrollTest : public FrontendTest {
     scroll.SetContent(&pages.AddComponent<engine::RectTransform>());
     scroll.SetVertical(false);
     auto& group = maps.AddComponent<engine::ToggleGroup>();
+    auto& turner = maps.AddComponent<engine::PageTurner>();
+    next_ = &MakeButton("Next");
+    pageLabel_ = &MakeText("Page");
+    turner.SetControls(nullptr, next_, pageLabel_);
     auto& list = maps.AddComponent<LevelScrollInit>();
     if (withTemplate) list.cellTemplate = &MakeTemplate(group);
-    list.pages = pages.GetComponent<engine::RectTransform>();
-    list.scrollView = scroll_;
-    list.next = &MakeButton("Next");
-    list.pageLabel = &MakeText("Page");
+    list.turner = &turner;
     maps.SetActive(true);
     Frames(1);
     return list;
@@ -101,6 +103,8 @@ class LevelScrollTest : public FrontendTest {
   StoreManager* store_ = nullptr;
   ChooseLevelManager* manager_ = nullptr;
   engine::PageScrollView* scroll_ = nullptr;
+  engine::Button* next_ = nullptr;
+  engine::Text* pageLabel_ = nullptr;
 };
 
 TEST_F(LevelScrollTest, EveryMapOfTheTableHasACellInTableOrderFivePerPage) {
@@ -125,19 +129,19 @@ TEST_F(LevelScrollTest, EveryMapOfTheTableHasACellInTableOrderFivePerPage) {
 }
 
 TEST_F(LevelScrollTest, PagesTurnAndTheLabelSaysWhere) {
-  LevelScrollInit& list = MakeList();
-  EXPECT_EQ(list.pageLabel->GetText(), "1 / 5");
-  list.next->onClick.Invoke();
-  list.next->onClick.Invoke();
+  MakeList();
+  EXPECT_EQ(pageLabel_->GetText(), "1 / 5");
+  next_->onClick.Invoke();
+  next_->onClick.Invoke();
   Frames(1);
   EXPECT_EQ(scroll_->CurrentPage(), 2);
-  EXPECT_EQ(list.pageLabel->GetText(), "3 / 5");
-  list.next->onClick.Invoke();
-  list.next->onClick.Invoke();
-  list.next->onClick.Invoke();  // past the last page
+  EXPECT_EQ(pageLabel_->GetText(), "3 / 5");
+  next_->onClick.Invoke();
+  next_->onClick.Invoke();
+  next_->onClick.Invoke();  // past the last page
   Frames(1);
-  EXPECT_EQ(list.pageLabel->GetText(), "5 / 5");
-  EXPECT_FALSE(list.next->IsInteractable());
+  EXPECT_EQ(pageLabel_->GetText(), "5 / 5");
+  EXPECT_FALSE(next_->IsInteractable());
 }
 
 TEST_F(LevelScrollTest, ChoosingACellChoosesItsMapAndALockedOneKeepsTheLastPlayable) {

@@ -1,0 +1,26 @@
+#pragma once
+// What the store window says about a product beside its price: what kind of thing it is, the
+// picture of its row and the localisation terms of its name and kind.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ComponentRegistry.h"
+
+enum class StoreProductKind { Map, Monster, Mode, Character, Tool, Bundle };
+
+template <>
+struct engine::EnumNames<StoreProductKind> {
+  static constexpr std::array names{"Map", "Monster", "Mode", "Character", "Tool", "Bundle"};
+};
+
+// By the product's entry of the flag list, or its id where it has none.
+StoreProductKind KindOfProduct(std::string_view product, std::optional<int> flag);
+// The map's key in the level choice for a map, else empty.
+std::string MapKeyOfProduct(std::string_view product, std::optional<int> flag);
+// A map's painted picture, or the sign of its kind.
+std::string PictureOfProduct(std::string_view product, std::optional<int> flag);
+
+std::string ProductNameTerm(std::string_view product);
+std::string ProductKindTerm(StoreProductKind kind);
