@@ -1,8 +1,10 @@
 #include "game/economy/StoreProducts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "engine/text/Localization.h"
 #include "game/economy/ProductFlags.h"
 
 namespace {
@@ -14,6 +16,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMapKeys{
     {"forest", "FOREST"}, {"snow", "Factory"}, {"v2", "HOSPITALv2"}, {"School", "Schoolv2"},
     {"tovis.hospital", "HOSPITAL"},
 }};
+
+// Products named by the term of their cell in the level choice.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSharedNames{{
+    {"charlie", "Charlie"}, {"dog", "GoodBoy"}, {"doubleenemy", "DoubleEnemyModeName"},
+    {"sandbox", "SandboxMode"}, {"endless", "Endless"}, {"trickortreat", "trickOrTreat"},
+}};
+
+constexpr std::array<std::pair<char, std::string_view>, 3> kEnemyFamilies{{
+    {'K', "Krasue"}, {'C', "StoreEnemyClown"}, {'D', "StoreEnemyHound"},
+}};
+
+constexpr std::array<std::string_view, 10> kRoman{"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
 
 constexpr std::array<int, 9> kOtherMapFlags{17, 18, 19, 20, 21, 22, 23, 26, 27};
 
@@ -57,8 +71,23 @@ std::string PictureOfProduct(std::string_view product, std::optional<int> flag) 
   return "store_" + kind;
 }
 
-std::string ProductNameTerm(std::string_view product) { return "StoreItem" + std::string(product); }
+std::string ProductName(std::string_view product, std::optional<int> flag) {
+  using engine::Localization;
+  if (std::string key = MapKeyOfProduct(product, flag); !key.empty()) return Localization::GetTranslation("LevelName" + key);
+  const auto* shared = std::ranges::find(kSharedNames, product, &std::pair<std::string_view, std::string_view>::first);
+  if (shared != kSharedNames.end()) return Localization::GetTranslation(shared->second);
+  // "Enemy_K3" is the third krasue of the newer monsters, "Character4" the fourth stranger.
+  if (product.starts_with("Enemy_") && product.size() > 7) {
+    const auto* family = std::ranges::find(kEnemyFamilies, product[6], &std::pair<char, std::string_view>::first);
+    const int number = std::atoi(std::string(product.substr(7)).c_str());
+    if (family != kEnemyFamilies.end() && number >= 1 && number < static_cast<int>(kRoman.size()))
+      return Localization::GetTranslation(family->second) + " " + std::string(kRoman[static_cast<size_t>(number)]);
+  }
+  if (product.starts_with("Character")) return Localization::GetTranslation("StoreItemStranger") + " " + std::string(product.substr(9));
+  return Localization::GetTranslation("StoreItem" + std::string(product));
+}
 
-std::string ProductKindTerm(StoreProductKind kind) {
-  return "StoreKind" + std::string(engine::EnumNames<StoreProductKind>::names[static_cast<size_t>(kind)]);
+std::string ProductKindName(StoreProductKind kind) {
+  return engine::Localization::GetTranslation(
+      "StoreKind" + std::string(engine::EnumNames<StoreProductKind>::names[static_cast<size_t>(kind)]));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the store window says about a product beside its price: what kind of thing it is, the
-// picture of its row and the localisation terms of its name and kind.
+// picture of its row, and its name and kind in the player's language.
 #include <array>
 #include <optional>
 #include <string>
@@ -22,5 +22,8 @@ std::string MapKeyOfProduct(std::string_view product, std::optional<int> flag);
 // A map's painted picture, or the sign of its kind.
 std::string PictureOfProduct(std::string_view product, std::optional<int> flag);
 
-std::string ProductNameTerm(std::string_view product);
-std::string ProductKindTerm(StoreProductKind kind);
+// In the current language. Maps take their name in the level choice, the modes and the first
+// monsters the names of their cells; a numbered monster or stranger is its kind's name and its
+// number.
+std::string ProductName(std::string_view product, std::optional<int> flag);
+std::string ProductKindName(StoreProductKind kind);

@@ -25,9 +25,8 @@ void StoreRowView::Start() {
 
 void StoreRowView::ShowNames() {
   namesRevision_ = engine::Localization::Revision();
-  if (engine::Text* text = title.Get()) text->SetText(engine::Localization::GetTranslation(ProductNameTerm(product)));
-  if (engine::Text* text = kind.Get())
-    text->SetText(engine::Localization::GetTranslation(ProductKindTerm(KindOfProduct(product, FlagOf(product)))));
+  if (engine::Text* text = title.Get()) text->SetText(ProductName(product, FlagOf(product)));
+  if (engine::Text* text = kind.Get()) text->SetText(ProductKindName(KindOfProduct(product, FlagOf(product))));
 }
 
 void StoreRowView::Update() {
