@@ -2,8 +2,10 @@
 
 
 void HideWhenGamePaused::Awake() {
-  subscriptions_.Add<&HideWhenGamePaused::Hide>(Messages::PAUSE, this);
-  subscriptions_.Add<&HideWhenGamePaused::Hide>(Messages::GHOST_VISION, this);
+  subscriptions_.Add<&HideWhenGamePaused::OnPause>(Messages::PAUSE, this);
+  subscriptions_.Add<&HideWhenGamePaused::OnMonsterView>(Messages::GHOST_VISION, this);
+  subscriptions_.Add<&HideWhenGamePaused::OnCaught>(Messages::DEATH, this);
+  subscriptions_.Add<&HideWhenGamePaused::OnRevived>(Messages::REVIVE, this);
   button_ = GetGameObject().GetComponent<engine::Button>();
 }
 

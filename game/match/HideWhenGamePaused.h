@@ -1,6 +1,7 @@
 #pragma once
-// HUD parts that hide while the game is paused (PAUSE) or the monster view is on
-// (GHOST_VISION). Base of the HUD buttons that add their own behaviour to its creation step.
+// HUD parts that hide while the game is paused (PAUSE), the monster view is on (GHOST_VISION)
+// or the player is caught, until a revive (DEATH, REVIVE): nothing of the match stays over the
+// revive offer. Base of the HUD buttons that add their own behaviour to its creation step.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,28 @@ class HideWhenGamePaused : public engine::Component {
   void Hide(bool hidden);
 
  private:
+  // Each reason to hide holds on its own: a pause ended over the revive offer shows nothing.
+  void OnPause(bool paused) {
+    paused_ = paused;
+    Refresh();
+  }
+  void OnMonsterView(bool viewing) {
+    viewing_ = viewing;
+    Refresh();
+  }
+  void OnCaught() {
+    caught_ = true;
+    Refresh();
+  }
+  void OnRevived() {
+    caught_ = false;
+    Refresh();
+  }
+  void Refresh() { Hide(paused_ || viewing_ || caught_); }
+
+  bool paused_ = false;
+  bool viewing_ = false;
+  bool caught_ = false;
   engine::Ref<engine::Button> button_;
   Subscriptions subscriptions_;
 };

@@ -8,6 +8,8 @@
 #include "app/GameSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
+#include "engine/player/FirstPersonInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameSession.h"
@@ -110,6 +112,52 @@ TEST_F(MansionHudTest, TheHalloweenDressingIsOutOnlyInTheHalloweenMode) {
     EXPECT_EQ(ActiveInHierarchy("HalloweenDressing/Pumpkin_0"), mode == Mode::HALLOWEEN);
     EXPECT_EQ(GameSession::halloweenMultiplier, 1) << "every level starts counting the treats again";
   }
+}
+
+// Read from where the player is: the sprint button runs them at the "Run" preset's 1.8 times
+// the walk from the press to seven seconds on, and then they walk again.
+TEST_F(MansionHudTest, TheSprintButtonRunsThePlayerForSevenSeconds) {
+  constexpr float kRun = 1.8f;
+  GameSession::enemy = Enemy::Sandbox;  // nobody in the south hall's way
+  Load();
+  Seconds(1.1);
+  engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  auto* input = player->GetComponent<engine::FirstPersonInput>();
+  ASSERT_NE(input, nullptr);
+  // Metres a second along the hall over 0.8 s, once up to speed.
+  const auto speed = [&](engine::Vector3 way) {
+    input->SetScriptedMove(way);
+    Seconds(0.1);
+    const engine::Vector3 before = player->GetTransform().Position();
+    Seconds(0.8);
+    input->SetScriptedMove(std::nullopt);
+    const engine::Vector3 moved = player->GetTransform().Position() - before;
+    return engine::Vector3{moved.x, 0.f, moved.z}.Magnitude() / 0.8f;
+  };
+  const float walk = speed(engine::Vector3::Right());
+  ASSERT_GT(walk, 0.5f) << "the player does not walk";
+  auto* sprint = Object("HUD/Sprint")->GetComponent<engine::Button>();
+  ASSERT_NE(sprint, nullptr);
+  sprint->onClick.Invoke();
+  EXPECT_NEAR(speed(engine::Vector3::Right()) / walk, kRun, 0.1f) << "at the press";
+  Seconds(5.1);
+  EXPECT_NEAR(speed(engine::Vector3::Left()) / walk, kRun, 0.1f) << "six seconds on";
+  Seconds(0.2);
+  EXPECT_NEAR(speed(engine::Vector3::Left()) / walk, 1.f, 0.05f) << "after the seventh second";
+}
+
+TEST_F(MansionHudTest, TheActionButtonsLeaveTheRevivesOfferAlone) {
+  Load();
+  Seconds(1.1);
+  auto* tovis = Object("HUD/ToviButton")->GetComponent<engine::Image>();
+  ASSERT_NE(tovis, nullptr);
+  Messenger::Post(Messages::DEATH);  // as a catch does; the offer follows
+  EXPECT_FALSE(ActiveInHierarchy("HUD/Sprint"));
+  EXPECT_FALSE(tovis->Enabled());
+  Messenger::Post(Messages::REVIVE);
+  EXPECT_TRUE(ActiveInHierarchy("HUD/Sprint"));
+  EXPECT_TRUE(tovis->Enabled());
 }
 
 TEST_F(MansionHudTest, ThePianoStaysOutOfTheHospital) {

@@ -110,6 +110,23 @@ TEST_F(HudTest, HudButtonsHideWhilePausedAndWhileTheMonsterViewIsOn) {
   EXPECT_FALSE(buttons[2].button->Interactable());
 }
 
+
+// Nothing of the match stays over the revive offer: a pause that ends meanwhile (its video)
+// brings nothing back; the revive does.
+TEST_F(HudTest, HudButtonsStayHiddenFromTheCatchToTheRevive) {
+  MakePlayer();
+  auto& pause = engine::GameObject::Create("PauseManager").AddComponent<PauseManager>();
+  std::vector<HudButton> buttons = {MakeHudButton("SprintButton"), MakeHudButton("ToviButton")};
+  Seconds(1.2);
+  Messenger::Post(Messages::DEATH);
+  for (const auto& b : buttons) EXPECT_TRUE(b.Hidden());
+  pause.PauseOn(false);
+  pause.PauseOff();
+  Messenger::Post(Messages::GHOST_VISION, false);
+  for (const auto& b : buttons) EXPECT_TRUE(b.Hidden()) << "still caught";
+  Messenger::Post(Messages::REVIVE);
+  for (const auto& b : buttons) EXPECT_TRUE(b.Shown());
+}
 TEST_F(HudTest, ControlsStepAsideForTheMonsterView) {
   engine::GameObject& object = engine::GameObject::Create("Sprint");
   object.SetActive(false);
