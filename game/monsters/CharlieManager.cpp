@@ -20,7 +20,6 @@
 
 namespace {
 constexpr float kZoomFieldOfView = 40.f;  // degrees
-const engine::WaitForSeconds kStepPoll{0.1f};
 
 engine::GameObject* Draw(const std::vector<engine::Ref<engine::GameObject>>& from, const engine::GameObject* unlike) {
   engine::GameObject* drawn = nullptr;
@@ -77,32 +76,16 @@ void CharlieManager::GetPortalsPair() {
 
 engine::Routine CharlieManager::DoPatrol() {
   if (!HasPortalPair()) return HuntingMonster::DoPatrol();
-  return PortalPatrol();
-}
-
-engine::Routine CharlieManager::PortalPatrol() {
   GetPortalsPair();
   CharliePortal* walking = PortalOf(targetWalkingPortal);
-  if (!walking) co_return;  // gone since the draw: the next pass draws again
+  if (!walking) return NoStep();  // gone since the draw: the next pass draws again
   entryPoint = &walking->GetEntryPoint();
   target = entryPoint;
   SendAgentTo(entryPoint->Position());
-  agent->SetSpeed(0.f);
-  co_await StartRoutine(WaitForPath());
-  agent->SetSpeed(patrolSpeed);
-  while (true) {
-    if (TakeDoorFlag()) co_return;
-    if (RaycastPlayer()) {
-      state = State::Chasing;
-      co_return;
-    }
-    if (TargetReached()) {
-      co_await StartRoutine(PortalTrip());
-      co_return;
-    }
-    co_await kStepPoll;
-  }
+  return PatrolToTarget([this] { return PortalTrip(); });
 }
+
+engine::Routine CharlieManager::NoStep() { co_return; }
 
 // Six seconds in which Charlie neither sees the player nor reacts to doors.
 engine::Routine CharlieManager::PortalTrip() {

@@ -55,7 +55,7 @@ class CharlieManager final : public HuntingMonster {
  private:
   bool HasPortalPair() const { return portals.size() >= 2; }
   void CollectPortals();
-  engine::Routine PortalPatrol();
+  static engine::Routine NoStep();
   engine::Routine PortalTrip();
   static CharliePortal* PortalOf(const engine::Ref<engine::GameObject>& object);
 };

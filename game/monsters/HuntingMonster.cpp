@@ -94,8 +94,12 @@ bool HuntingMonster::HeartWithinReach() const {
 }
 
 engine::Routine HuntingMonster::DoPatrol() {
-  agent->SetSpeed(0.f);
   FindNewTarget();
+  return PatrolToTarget();
+}
+
+engine::Routine HuntingMonster::PatrolToTarget(std::function<engine::Routine()> arrived) {
+  agent->SetSpeed(0.f);
   co_await StartRoutine(WaitForPath());
   agent->SetSpeed(patrolSpeed);
   while (true) {
@@ -104,7 +108,10 @@ engine::Routine HuntingMonster::DoPatrol() {
       state = State::Chasing;
       co_return;
     }
-    if (TargetReached()) co_return;
+    if (TargetReached()) {
+      if (arrived) co_await StartRoutine(arrived());
+      co_return;
+    }
     co_await kStepPoll;
   }
 }

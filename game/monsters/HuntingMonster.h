@@ -3,6 +3,7 @@
 // patrol, chase a player in sight, walk to where the player is when sight is lost, catch a
 // player whose heart comes within reach of the sight point, and go back on patrol after a
 // revive. The controllers override the steps and the few values in which they differ.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,6 +41,10 @@ class HuntingMonster : public EnemyParent {
 
   // The steps of the machine; the Krasue's unless a controller has its own.
   virtual engine::Routine DoPatrol();
+  // The walk of a patrol to `target`, already the agent's destination: standing still until the
+  // path is made, then at patrol speed; a door breaks it off, a sighting turns it into a chase,
+  // and on arrival `arrived` runs to its end, when given.
+  engine::Routine PatrolToTarget(std::function<engine::Routine()> arrived = {});
   virtual engine::Routine DoAttack();
   virtual engine::Routine DoEat();
   // Where the chase and the search send the agent: the player's position.
