@@ -240,4 +240,23 @@ TEST_F(AbilityScreenshotTest, TheCloakTurnsTheHouseBlue) {
   EXPECT_GT(tint.b, tint.g);
 }
 
+// The legend on the south hall's wall, seen from the hall: both flasks stand out in their colours.
+TEST_F(AbilityScreenshotTest, ThePotionLegendShowsBothColoursToThePlayerInTheHall) {
+  auto picture = AbilityShot("potion_legend", "wait 1\nwalk-to name:Node_0_5\nlook-at name:PotionLegend\nwait 1\nquit\n", 2);
+  ASSERT_TRUE(picture);
+  const Area board{440, 240, 840, 480};
+  const auto count = [&](auto tinted) {
+    int n = 0;
+    for (int y = board.y0; y < board.y1; ++y)
+      for (int x = board.x0; x < board.x1; ++x) {
+        const uint8_t* p = picture->Pixels().data() + (static_cast<size_t>(y) * picture->Width() + static_cast<size_t>(x)) * 4;
+        n += tinted(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f) ? 1 : 0;
+      }
+    return n;
+  };
+  // By hue, not brightness: the hall's lamps flicker.
+  EXPECT_GT(count([](float r, float g, float b) { return r > 0.2f && r > 2.5f * g && r > 2.5f * b; }), 60) << "the red flask";
+  EXPECT_GT(count([](float r, float g, float b) { return g > 0.2f && g > 2.f * r && g > 1.5f * b; }), 60) << "the green flask";
+}
+
 }  // namespace
