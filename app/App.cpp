@@ -66,7 +66,9 @@ int App::Start() {
       InstallGame(*runtime_, {.audio = options_.headless ? engine::AudioMode::Headless : engine::AudioMode::Device,
                               .navigationCache = GeneratedContentFolder() / "scenes",
                               .ads = {.outcome = options_.ads},
-                              .online = !options_.offline});
+                              .online = !options_.offline,
+                              // A scripted run only records the links it presses.
+                              .desktop = window_ != nullptr && options_.playFile.empty()});
   // The keys' desktop rules hold headless too, so a play script's Escape pauses as a player's does.
   const auto& controls = static_cast<DesktopControls&>(runtime_->AddSubsystem(std::make_unique<DesktopControls>()));
   if (window_) window_->Attach(*runtime_, controls);

@@ -21,6 +21,7 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/services/Advertising.h"
+#include "engine/services/Browser.h"
 #include "engine/services/Reachability.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/EventSystem.h"
@@ -34,6 +35,7 @@
 #include "game/economy/RegisterEconomyComponents.h"
 #include "game/escape/DOOREXIT2.h"
 #include "game/escape/ExitDoor.h"
+#include "game/frontend/MenuLinks.h"
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/match/RegisterMatchComponents.h"
 #include "game/monsters/RegisterMonsterComponents.h"
@@ -97,6 +99,7 @@ engine::ScriptedInput& InstallServices(engine::Runtime& runtime, const GameSetup
   engine::InstallEventSystem(runtime);
   engine::InstallAds(runtime, setup.ads);
   engine::InstallReachability(runtime, setup.online);
+  engine::InstallBrowser(runtime, setup.desktop);
   return input.AddSource<engine::ScriptedInput>();
 }
 
@@ -119,6 +122,7 @@ engine::ScriptedInput& InstallGame(engine::Runtime& runtime, const GameSetup& se
   static const bool registered = (RegisterComponents(), true);
   (void)registered;
   engine::Localization::Load(ContentFolder() / "localization");
+  LoadMenuLinks(ContentFolder() / "settings/links.json");
   // Before any scene: screens name the theme's colours.
   engine::UiTheme::Load(ContentFolder() / "ui/theme.json");
   engine::SceneManager::SetSource(

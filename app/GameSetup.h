@@ -20,6 +20,7 @@ struct GameSetup {
   std::optional<std::filesystem::path> navigationCache;
   engine::AdsOptions ads{};
   bool online = true;  // the device can reach the internet
+  bool desktop = false;  // a player's window: links open in the desktop's browser
 };
 
 // The game's own content, and the maps written from floor plans at build time.

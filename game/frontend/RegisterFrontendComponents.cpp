@@ -14,7 +14,10 @@
 #include "game/frontend/MenuTotalCoinsLabel.h"
 #include "game/frontend/MenuWindowButton.h"
 #include "game/frontend/PostGameAd.h"
+#include "game/frontend/PrivacyPolicy.h"
 #include "game/frontend/SetDifficulty.h"
+#include "game/frontend/SocialPage.h"
+#include "game/frontend/WhatsNewLog.h"
 
 namespace {
 
@@ -110,6 +113,13 @@ void RegisterMainMenu(engine::ComponentRegistry& registry) {
   registry.Register<MenuTotalCoinsLabel>("MenuTotalCoinsLabel").Field("label", &MenuTotalCoinsLabel::label);
 }
 
+// The menu's links and its what's-new log.
+void RegisterMenuPieces(engine::ComponentRegistry& registry) {
+  registry.Register<PrivacyPolicy>("PrivacyPolicy").Field("button", &PrivacyPolicy::button);
+  registry.Register<SocialPage>("SocialPage").Field("button", &SocialPage::button);
+  registry.Register<WhatsNewLog>("WhatsNewLog").Field("text", &WhatsNewLog::text);
+}
+
 }  // namespace
 
 void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
@@ -117,4 +127,5 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
   RegisterInterstitial(registry);
   RegisterLevelChoice(registry);
   RegisterMainMenu(registry);
+  RegisterMenuPieces(registry);
 }
