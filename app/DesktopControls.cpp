@@ -4,8 +4,20 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/player/FirstPersonController.h"
+#include "engine/player/FirstPersonInput.h"
 #include "game/match/MouseManager.h"
 #include "game/match/PauseManager.h"
+
+namespace {
+
+// A pause, a catch or the monster's view takes the player's input away, and frees the pointer
+// for the buttons they show, which a captured pointer (tapping the middle) could not reach.
+bool PlayerInputOff(const engine::FirstPersonController& controller) {
+  const auto* input = controller.GetGameObject().GetComponent<engine::FirstPersonInput>();
+  return controller.Paused() || (input && !input->Enabled());
+}
+
+}  // namespace
 
 void DesktopControls::PreUpdate() {
   // This frame's keys, whichever subsystem comes first.
@@ -19,9 +31,11 @@ void DesktopControls::PreUpdate() {
       released_ = !released_;
     }
   }
+  const auto* controller = engine::FindObjectOfType<engine::FirstPersonController>();
   if (const MouseManager* mouse = engine::FindObjectOfType<MouseManager>()) {
     captured_ = mouse->IsMouseLocked();
   } else {
-    captured_ = !released_ && engine::FindObjectOfType<engine::FirstPersonController>() != nullptr;
+    captured_ = !released_ && controller != nullptr;
   }
+  if (controller && PlayerInputOff(*controller)) captured_ = false;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/DesktopControls.h"
 #include "app/GameSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Joystick.h"
@@ -158,6 +159,26 @@ TEST_F(MansionHudTest, TheActionButtonsLeaveTheRevivesOfferAlone) {
   Messenger::Post(Messages::REVIVE);
   EXPECT_TRUE(ActiveInHierarchy("HUD/Sprint"));
   EXPECT_TRUE(tovis->Enabled());
+}
+
+// A captured pointer taps the middle of the screen: every offer with buttons elsewhere frees it.
+TEST_F(MansionHudTest, ThePointerIsFreeWhileTheMatchIsPausedOrThePlayerCaught) {
+  const auto& controls = static_cast<DesktopControls&>(Rt().AddSubsystem(std::make_unique<DesktopControls>()));
+  Load();
+  Seconds(1.1);
+  EXPECT_TRUE(controls.WantsPointerCaptured()) << "the mouse looks around";
+  PauseManager::Instance()->ShowMenu();
+  Frames(1);
+  EXPECT_FALSE(controls.WantsPointerCaptured()) << "the pause menu";
+  PauseManager::Instance()->HideMenu();
+  Frames(1);
+  EXPECT_TRUE(controls.WantsPointerCaptured());
+  Messenger::Post(Messages::INPUT_OFF);  // a catch, with the revive offer to come
+  Frames(1);
+  EXPECT_FALSE(controls.WantsPointerCaptured()) << "the revive offer";
+  Messenger::Post(Messages::INPUT_ON);
+  Frames(1);
+  EXPECT_TRUE(controls.WantsPointerCaptured());
 }
 
 TEST_F(MansionHudTest, ThePianoStaysOutOfTheHospital) {
