@@ -103,7 +103,7 @@ int App::LoadPlayScript(engine::ScriptedInput& input) {
   std::string error;
   const auto text = ReadPlayScriptFile(file, error);
   if (!text) return Fail("cannot read the play script " + file.string() + ": it " + error);
-  auto script = ParsePlayScript(*text, error);
+  auto script = ParsePlayScript(*text, error, file.parent_path());
   if (!script) return Fail("play script " + file.string() + ": " + error, kPlayScriptFailed);
   runner_ = &static_cast<PlayRunner&>(runtime_->AddSubsystem(std::make_unique<PlayRunner>(std::move(*script), input)));
   return 0;

@@ -132,17 +132,9 @@ constexpr Flag kFlags[] = {
      SwitchOn<&LaunchOptions::headless>},
     {"--scene", ValueKind::Text, "NAME", "the first scene (default: MenuLoader, the start-up scene)",
      Store<std::string, &LaunchOptions::scene>},
-    {"--seconds",
-     ValueKind::Seconds,
-     "S",
-     "stop after S seconds of game time (in a window: of play time,\npauses included)",
-     Seconds,
-     kSecondsRange},
-    {"--step",
-     ValueKind::Seconds,
-     "S",
-     "frame step of a headless run in seconds, 0.0001 to 1 (default 1/60)",
-     Step,
+    {"--seconds", ValueKind::Seconds, "S",
+     "stop after S seconds of game time (in a window: of play time,\npauses included)", Seconds, kSecondsRange},
+    {"--step", ValueKind::Seconds, "S", "frame step of a headless run in seconds, 0.0001 to 1 (default 1/60)", Step,
      kStepRange},
     {"--seed", ValueKind::WholeNumber, "N", "seed of the random source, so a run repeats", Seed},
     {"--set", ValueKind::Text, "FIELD=VALUE", "set a session value before the first scene (repeatable)", SessionValue},
@@ -152,8 +144,8 @@ constexpr Flag kFlags[] = {
      Store<Path, &LaunchOptions::logFile>},
     {"--play", ValueKind::Path, "FILE",
      "play a script: one action a line (wait, walk-to, look-at, tap,\n"
-     "press, key, set, expect-scene, expect-near, quit), '#' starts\n"
-     "a comment",
+     "press, key, type, drop, set, expect-scene, expect-near, quit),\n"
+     "'#' starts a comment",
      Store<Path, &LaunchOptions::playFile>},
     {"--screenshot", ValueKind::Path, "FILE",
      "write what the window shows at the end of the run (after --seconds,\n"
@@ -174,7 +166,8 @@ constexpr Flag kFlags[] = {
      "choose the interface language as the options do (kept for later\nruns): English, Arabic, German, Spanish, French, Indonesian,\nSwedish, Portuguese, Russian, Ukrainian, Japanese, Vietnamese,\nTurkish, Thai, Korean or \"Chinese Traditional\"",
      Store<std::string, &LaunchOptions::language>},
     {"--stats", ValueKind::None, "",
-     "at exit, log the frames per second since the first scene was\nloaded, the frame time that 99% of frames kept within and the\npeak resident memory",
+     "at exit, log the frames per second since the first scene was\nloaded, the frame time that 99% of frames kept "
+     "within and the\npeak resident memory",
      SwitchOn<&LaunchOptions::stats>},
     {"--help", ValueKind::None, "", "this text", SwitchOn<&LaunchOptions::help>},
 };

@@ -121,6 +121,12 @@ PlayProgress PlayRunner::Step(const PlayAction& action) {
       return Press(action);
     case PlayVerb::Key:
       return Key(action);
+    case PlayVerb::Type:
+      input_.TypeText(action.value);
+      return PlayProgress::Done();
+    case PlayVerb::Drop:
+      input_.DropFile(action.value);
+      return PlayProgress::Done();
     case PlayVerb::Set: {
       std::string error;
       return GameSession::SetField(action.name, action.value, error) ? PlayProgress::Done() : PlayProgress::Fail(error);

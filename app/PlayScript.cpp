@@ -52,11 +52,18 @@ struct Verb {
   std::string_view word;
   PlayVerb verb;
 };
-constexpr std::array kVerbs{Verb{"wait", PlayVerb::Wait},      Verb{"walk-to", PlayVerb::WalkTo},
-                            Verb{"look-at", PlayVerb::LookAt}, Verb{"tap", PlayVerb::Tap},
-                            Verb{"press", PlayVerb::Press},    Verb{"key", PlayVerb::Key},
-                            Verb{"set", PlayVerb::Set},        Verb{"expect-scene", PlayVerb::ExpectScene},
-                            Verb{"expect-near", PlayVerb::ExpectNear}, Verb{"quit", PlayVerb::Quit}};
+constexpr std::array kVerbs{Verb{"wait", PlayVerb::Wait},
+                            Verb{"walk-to", PlayVerb::WalkTo},
+                            Verb{"look-at", PlayVerb::LookAt},
+                            Verb{"tap", PlayVerb::Tap},
+                            Verb{"press", PlayVerb::Press},
+                            Verb{"key", PlayVerb::Key},
+                            Verb{"type", PlayVerb::Type},
+                            Verb{"drop", PlayVerb::Drop},
+                            Verb{"set", PlayVerb::Set},
+                            Verb{"expect-scene", PlayVerb::ExpectScene},
+                            Verb{"expect-near", PlayVerb::ExpectNear},
+                            Verb{"quit", PlayVerb::Quit}};
 
 std::optional<std::string> ReadExpectScene(std::string_view args, PlayAction& action) {
   auto [scene, rest] = SplitWord(args);
@@ -103,7 +110,8 @@ std::optional<std::string> ReadPress(std::string_view args, PlayAction& action) 
 }
 
 // What is wrong with the arguments, or nothing once they are read into `action`.
-std::optional<std::string> ReadArguments(std::string_view word, std::string_view args, PlayAction& action) {
+std::optional<std::string> ReadArguments(std::string_view word, std::string_view args, PlayAction& action,
+                                         const std::filesystem::path& folder) {
   switch (action.verb) {
     case PlayVerb::Wait: {
       auto seconds = Seconds(args);
@@ -127,6 +135,16 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
       action.key = *key;
       return std::nullopt;
     }
+    case PlayVerb::Type:
+      if (args.empty()) return "type takes the text to type";
+      action.value = std::string(args);
+      return std::nullopt;
+    case PlayVerb::Drop: {
+      if (args.empty()) return "drop takes the file to drop on the window";
+      const std::filesystem::path file{std::string(args)};
+      action.value = (file.is_relative() ? folder / file : file).string();
+      return std::nullopt;
+    }
     case PlayVerb::Set: {
       const auto eq = args.find('=');
       if (eq == std::string_view::npos || eq == 0)
@@ -148,7 +166,8 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
 
 }  // namespace
 
-std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& error) {
+std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& error,
+                                          const std::filesystem::path& folder) {
   PlayScript script;
   std::istringstream lines{std::string(text)};
   std::string raw;
@@ -166,7 +185,7 @@ std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& er
     action.line = number;
     action.text = std::string(line);
     action.verb = verb->verb;
-    if (auto why = ReadArguments(word, args, action)) {
+    if (auto why = ReadArguments(word, args, action, folder)) {
       error = fmt::format("line {}: {}", number, *why);
       return std::nullopt;
     }

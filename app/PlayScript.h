@@ -10,6 +10,9 @@
 //   press HUD/Pause            a button, toggle or slider by its object path
 //   press ReviveMenu/Watch within 10   as soon as it is shown, at most 10 s from now
 //   key Escape                 pressed and released
+//   type tovi.png              text typed into the field that has the keyboard
+//   drop faces/me.png          a file dropped on the window; a relative path is taken from
+//                              the script's own folder
 //   set difficulty=Casual      a session field
 //   expect-scene Mansion within 5
 //   expect-near name:Enemy_Dog 8 within 60   the target within 8 m of the player, waiting at
@@ -25,7 +28,7 @@
 
 #include "engine/input/KeyCode.h"
 
-enum class PlayVerb { Wait, WalkTo, LookAt, Tap, Press, Key, Set, ExpectScene, ExpectNear, Quit };
+enum class PlayVerb { Wait, WalkTo, LookAt, Tap, Press, Key, Type, Drop, Set, ExpectScene, ExpectNear, Quit };
 
 enum class PlayTargetKind { Name, Path, Tag };
 
@@ -40,7 +43,7 @@ struct PlayAction {
   PlayVerb verb = PlayVerb::Quit;
   PlayTarget target;             // walk-to, look-at, tap, expect-near
   std::string name;              // press: the object path; set: the field; expect-scene: the scene
-  std::string value;             // set
+  std::string value;             // set; type: the text; drop: the file
   double seconds = 0.0;          // wait
   double metres = 0.0;           // expect-near
   std::optional<double> within;  // expect-scene, expect-near, press: how long it may take
@@ -51,8 +54,10 @@ struct PlayScript {
   std::vector<PlayAction> actions;
 };
 
-// Nothing for a script with a bad line; `error` then says "line N: why".
-std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& error);
+// Nothing for a script with a bad line; `error` then says "line N: why". Relative files that
+// `drop` names are taken from `folder`.
+std::optional<PlayScript> ParsePlayScript(std::string_view text, std::string& error,
+                                          const std::filesystem::path& folder = {});
 
 // The whole file, or nothing with the reason in `error` (missing, unreadable, too large).
 std::optional<std::string> ReadPlayScriptFile(const std::filesystem::path& file, std::string& error);

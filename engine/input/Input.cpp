@@ -23,6 +23,8 @@ Touch Input::GetTouch(int index) { return State().GetTouch(index); }
 bool Input::AnyKey() { return State().AnyKey(); }
 bool Input::AnyKeyDown() { return State().AnyKeyDown(); }
 const std::vector<std::string>& Input::DroppedFiles() { return State().DroppedFiles(); }
+const std::string& Input::TypedText() { return State().TypedText(); }
+Vector2 Input::MouseScrollDelta() { return State().MouseScrollDelta(); }
 
 int Screen::Width() { return static_cast<int>(Size().x); }
 int Screen::Height() { return static_cast<int>(Size().y); }

@@ -30,6 +30,10 @@ class Input {
   static Touch GetTouch(int index);
   // The files dropped on the window this frame.
   static const std::vector<std::string>& DroppedFiles();
+  // Text typed this frame (UTF-8).
+  static const std::string& TypedText();
+  // Wheel notches this frame; y positive when rolled away from the player.
+  static Vector2 MouseScrollDelta();
   static bool AnyKey();
   static bool AnyKeyDown();
 

@@ -38,6 +38,8 @@ std::optional<float> Lookup(const Map& map, std::string_view name) {
 }  // namespace
 
 void InputState::DropFile(std::string path) { dropped_.push_back(std::move(path)); }
+void InputState::TypeText(std::string_view utf8) { typed_ += utf8; }
+void InputState::ScrollWheel(Vector2 notches) { wheel_ = wheel_ + notches; }
 
 void InputState::BeginFrame() {
   for (Edge& e : keys_) e.down = e.up = false;
@@ -45,6 +47,8 @@ void InputState::BeginFrame() {
   frameStartMouse_ = mouse_;
   fedAxes_.clear();
   dropped_.clear();
+  typed_.clear();
+  wheel_ = {};
   std::erase_if(touches_, [](const TouchSlot& slot) {
     return slot.touch.phase == TouchPhase::Ended || slot.touch.phase == TouchPhase::Canceled;
   });

@@ -57,6 +57,10 @@ class InputState {
   void SetScreenSize(Vector2 size);
   // A file the player dropped on the window, readable for this frame.
   void DropFile(std::string path);
+  // Text the keyboard typed this frame (UTF-8), for a focused text field.
+  void TypeText(std::string_view utf8);
+  // Wheel notches this frame: y up (away from the player) positive, x right positive.
+  void ScrollWheel(Vector2 notches);
   // Moves the smoothed axes after every source has written the frame.
   void UpdateAxes(float unscaledDeltaTime);
 
@@ -85,6 +89,8 @@ class InputState {
   Vector2 ScreenSize() const { return screenSize_; }
   // The files dropped on the window this frame, in order.
   const std::vector<std::string>& DroppedFiles() const { return dropped_; }
+  const std::string& TypedText() const { return typed_; }
+  Vector2 MouseScrollDelta() const { return wheel_; }
 
  private:
   struct Edge {
@@ -120,6 +126,8 @@ class InputState {
   std::map<std::string, float, std::less<>> fedAxes_;
   Vector2 screenSize_ = kDefaultScreenSize;
   std::vector<std::string> dropped_;
+  std::string typed_;
+  Vector2 wheel_;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ void ScriptedInput::ClearAxis(std::string_view name, AtFrame at) { Add(at, Kind:
 void ScriptedInput::SetScreenSize(Vector2 size, AtFrame at) { Add(at, Kind::ScreenSize).position = size; }
 
 void ScriptedInput::DropFile(std::string path, AtFrame at) { Add(at, Kind::FileDrop).axis = std::move(path); }
+void ScriptedInput::TypeText(std::string utf8, AtFrame at) { Add(at, Kind::Text).axis = std::move(utf8); }
+void ScriptedInput::ScrollWheel(Vector2 notches, AtFrame at) { Add(at, Kind::Wheel).position = notches; }
 
 void ScriptedInput::BeginTouch(int fingerId, Vector2 position, AtFrame at) {
   Event& event = Add(at, Kind::TouchBegin);
@@ -112,6 +114,12 @@ void ScriptedInput::Apply(InputState& state, const Event& event) {
       break;
     case Kind::FileDrop:
       state.DropFile(event.axis);
+      break;
+    case Kind::Text:
+      state.TypeText(event.axis);
+      break;
+    case Kind::Wheel:
+      state.ScrollWheel(event.position);
       break;
   }
 }

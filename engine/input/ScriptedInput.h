@@ -40,6 +40,8 @@ class ScriptedInput final : public InputSource {
   void SetScreenSize(Vector2 size, AtFrame at = AtFrame{});
   // A file dropped on the window.
   void DropFile(std::string path, AtFrame at = AtFrame{});
+  void TypeText(std::string utf8, AtFrame at = AtFrame{});
+  void ScrollWheel(Vector2 notches, AtFrame at = AtFrame{});
 
   // Down in the next frame, up in the one after.
   void TapKey(KeyCode key);
@@ -64,15 +66,17 @@ class ScriptedInput final : public InputSource {
     AxisSet,
     AxisClear,
     ScreenSize,
-    FileDrop
+    FileDrop,
+    Text,
+    Wheel
   };
   struct Event {
     int frame = 0;
     Kind kind = Kind::KeyDown;
     KeyCode key = KeyCode::None;
     int index = 0;  // mouse button or finger
-    Vector2 position;
-    std::string axis;  // or the dropped file
+    Vector2 position;  // or the wheel's notches
+    std::string axis;  // or the dropped file, or the typed text
     float value = 0.f;
   };
   Event& Add(AtFrame at, Kind kind);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/PageScrollView.h"
@@ -90,6 +91,12 @@ struct UiFields {
   static void Controls(ComponentRegistry& registry) {
     auto button = registry.Register<Button>("Button");
     SelectableFields(button);
+    auto field = registry.Register<InputField>("InputField");
+    SelectableFields(field)
+        .Field("text", &InputField::text_)
+        .Field("textComponent", &InputField::textComponent_)
+        .Field("placeholder", &InputField::placeholder_)
+        .Field("characterLimit", &InputField::characterLimit_);
     auto toggle = registry.Register<Toggle>("Toggle");
     SelectableFields(toggle)
         .Field("isOn", &Toggle::isOn_)

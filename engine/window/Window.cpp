@@ -116,6 +116,15 @@ std::vector<WindowEvent> Window::Poll(WindowInput& input) {
         input.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, pointer(e.button.x, e.button.y));
         break;
       }
+      case SDL_TEXTINPUT:
+        input.TextTyped(e.text.text);
+        break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        input.WheelScrolled({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+        break;
+      }
       case SDL_DROPFILE:
         if (e.drop.file) input.FileDropped(e.drop.file);
         Sdl().SDL_free(e.drop.file);

@@ -12,6 +12,9 @@ void WindowInput::Key(KeyCode key, bool down) {
 void WindowInput::MouseMoved(Vector2 position, Vector2 delta) {
   pointer_ = captured_ ? pointer_ + delta : position;
   pending_.push_back({Kind::Move, KeyCode::None, 0, pointer_});
+  // A held left button is a finger on the glass: it drags with the pointer.
+  if (buttonsDown_.contains(0))
+    pending_.push_back({Kind::TouchMove, KeyCode::None, kPointerFinger, TapPoint(pointer_)});
 }
 
 void WindowInput::MouseButton(int button, bool down, Vector2 position) {
@@ -41,6 +44,8 @@ void WindowInput::Finger(int64_t device, int64_t finger, TouchPhase phase, Vecto
 }
 
 void WindowInput::FileDropped(std::string path) { dropped_.push_back(std::move(path)); }
+void WindowInput::TextTyped(std::string utf8) { typed_ += utf8; }
+void WindowInput::WheelScrolled(Vector2 notches) { wheel_ = wheel_ + notches; }
 
 void WindowInput::ScreenResized(Vector2 size) {
   screen_ = size;
@@ -90,6 +95,10 @@ void WindowInput::Pump(InputState& state, int /*frame*/) {
   }
   for (std::string& path : dropped_) state.DropFile(std::move(path));
   dropped_.clear();
+  if (!typed_.empty()) state.TypeText(typed_);
+  typed_.clear();
+  if (wheel_ != Vector2{}) state.ScrollWheel(wheel_);
+  wheel_ = {};
   pending_.clear();
 }
 

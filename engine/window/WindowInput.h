@@ -34,6 +34,9 @@ class WindowInput final : public InputSource {
   void ScreenResized(Vector2 size);
   // A file dropped on the window.
   void FileDropped(std::string path);
+  void TextTyped(std::string utf8);
+  // Notches of the wheel, y away from the player positive.
+  void WheelScrolled(Vector2 notches);
   void SetPointerCaptured(bool captured);
   bool PointerCaptured() const { return captured_; }
   // Lets go of every key, button and touch (the window lost focus, so their ends never come).
@@ -55,6 +58,8 @@ class WindowInput final : public InputSource {
 
   std::vector<Event> pending_;
   std::vector<std::string> dropped_;
+  std::string typed_;
+  Vector2 wheel_;
   bool captured_ = false;
   Vector2 screen_ = kDefaultScreenSize;
   Vector2 pointer_;  // where the mouse reads as being; runs free while captured

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/SceneManager.h"
 #include "game/common/GameSession.h"
 #include "game/economy/StoreManager.h"
@@ -81,8 +82,10 @@ void ChooseLevelManager::SetLevel(int id) {
   RecomputePlay();
 }
 
-void ChooseLevelManager::SetEnemy(int id) {
-  lastChosenEnemyName = std::string(EnemyKeyAt(id));
+void ChooseLevelManager::SetEnemy(int id) { ChooseEnemy(std::string(EnemyKeyAt(id))); }
+
+void ChooseLevelManager::ChooseEnemy(const std::string& key) {
+  lastChosenEnemyName = key;
   if (IsEnemyUnlocked(lastChosenEnemyName)) GameSession::enemy = FindEnemyChoice(lastChosenEnemyName)->enemy;
   RecomputePlay();
 }
@@ -142,6 +145,16 @@ void ChooseLevelManager::PlayUnavailable() {
 void ChooseLevelManager::Play() {
   // Cleared on every play, or the second match of a run would be sent back to the menu.
   GameSession::quitFlag = false;
+  if (GameSession::enemy == Enemy::Custom) {
+    // The editor starts the match itself, with the face and voice the player makes there.
+    if (onPlayCustomMonster.ListenerCount() > 0) {
+      if (engine::GameObject* window = chooseLevelWindow.Get()) window->SetActive(false);
+      onPlayCustomMonster.Invoke();
+      return;
+    }
+    engine::EventLog::Error("the menu has no custom monster editor",
+                            {{"done", "the match starts with the stored face"}});
+  }
   engine::SceneManager::LoadScene(MyScenes::INTERSTITIAL_AD);
 }
 

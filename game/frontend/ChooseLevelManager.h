@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScrollView.h"
+#include "engine/ui/UiEvent.h"
 #include "game/common/CustomSingleton.h"
 
 class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
@@ -32,6 +33,8 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
   std::string lastChosenLevelName = "MANSION";
   std::string lastChosenEnemyName = "KRASUE";
   bool Dd = true;
+  // Play with the custom monster chosen opens its editor, which listens here.
+  engine::UiEvent<> onPlayCustomMonster;
 
   void Awake() override;
   void Start() override;
@@ -42,6 +45,8 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
   void SetMode(int id);
   void SetLevel(int id);
   void SetEnemy(int id);
+  // A monster by its name key, for the choice without an index.
+  void ChooseEnemy(const std::string& key);
 
   bool IsModeUnlocked(const std::string& name) const;
   bool IsLevelUnlocked(const std::string& name) const;

@@ -19,7 +19,7 @@ void ChooseLevelToggle::Changed(bool on) {
     case ChoiceListKind::Level:
       return manager->SetLevel(index);
     case ChoiceListKind::Enemy:
-      return manager->SetEnemy(index);
+      return key.empty() ? manager->SetEnemy(index) : manager->ChooseEnemy(key);
     case ChoiceListKind::Difficulty:
       return manager->SetDifficulty(index);
   }

@@ -77,6 +77,7 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
   registry.Register<ChooseLevelToggle>("ChooseLevelToggle")
       .Field("list", &ChooseLevelToggle::list)
       .Field("index", &ChooseLevelToggle::index)
+      .Field("key", &ChooseLevelToggle::key)
       .Field("toggle", &ChooseLevelToggle::toggle);
   registry.Register<ChoiceCellLock>("ChoiceCellLock")
       .Field("lock", &ChoiceCellLock::lock)

@@ -12,8 +12,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RuntimeTextures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "game/common/GameSession.h"
 #include "game/common/Utils.h"
 #include "game/economy/CustomEvents.h"
+#include "game/frontend/ChooseLevelManager.h"
 #include "game/monsters/CustomKrasueSettings.h"
 
 namespace {
@@ -23,7 +28,24 @@ constexpr int kMouseFinger = -1;
 void CustomKrasue::Register(engine::ComponentRegistry& registry) {
   registry.Register<CustomKrasue>("CustomKrasue")
       .Field("customKrasuePreview", &CustomKrasue::customKrasuePreview)
-      .Field("maskMaterial", &CustomKrasue::maskMaterial);
+      .Field("maskMaterial", &CustomKrasue::maskMaterial)
+      .Field("window", &CustomKrasue::window)
+      .Field("menuCanvas", &CustomKrasue::menuCanvas)
+      .Field("fileField", &CustomKrasue::fileField)
+      .Field("useFileButton", &CustomKrasue::useFileButton)
+      .Field("playButton", &CustomKrasue::playButton)
+      .Field("backButton", &CustomKrasue::backButton);
+}
+
+void CustomKrasue::Awake() {
+  engine::ListenToClicks(useFileButton, engine::Delegate<void()>::Bind<&CustomKrasue::UseNamedFile>(this));
+  engine::ListenToClicks(playButton, engine::Delegate<void()>::Bind<&CustomKrasue::Play>(this));
+  engine::ListenToClicks(backButton, engine::Delegate<void()>::Bind<&CustomKrasue::CloseWindow>(this));
+  if (ChooseLevelManager* choice = ChooseLevelManager::Existing())
+    choice->onPlayCustomMonster.AddListener(engine::Delegate<void()>::Bind<&CustomKrasue::ShowCustomKrasue>(this));
+  if (engine::InputField* field = fileField.Get())
+    field->onEndEdit.AddListener(
+        engine::Delegate<void(const std::string&)>::Bind<&CustomKrasue::NamedFileEntered>(this));
 }
 
 void CustomKrasue::Start() {
@@ -37,15 +59,24 @@ void CustomKrasue::Start() {
 
 void CustomKrasue::ShowCustomKrasue() {
   if (customKrasuePreview) customKrasuePreview->SetEnabled(true);
-  GetGameObject().SetActive(true);
+  if (menuCanvas) menuCanvas->SetEnabled(false);
+  (window ? *window.Get() : GetGameObject()).SetActive(true);
+  engine::EventLog::Write("custom monster", {{"event", "editor open"}});
 }
 
 void CustomKrasue::CloseWindow() {
   if (customKrasuePreview) customKrasuePreview->SetEnabled(false);
-  GetGameObject().SetActive(false);
+  if (menuCanvas) menuCanvas->SetEnabled(true);
+  (window ? *window.Get() : GetGameObject()).SetActive(false);
 }
 
-void CustomKrasue::Play() { engine::SceneManager::LoadScene("Loading"); }
+bool CustomKrasue::IsOpen() const { return window ? window->ActiveInHierarchy() : true; }
+
+void CustomKrasue::Play() {
+  // As the level choice's own play: a match left for the menu must not send this one back.
+  GameSession::quitFlag = false;
+  engine::SceneManager::LoadScene("Loading");
+}
 
 void CustomKrasue::SetXScale(float value) {
   xScale = value;
@@ -65,6 +96,7 @@ void CustomKrasue::SetYTrans(float value) {
 }
 
 void CustomKrasue::Update() {
+  if (!IsOpen()) return;
   for (const std::string& file : engine::Input::DroppedFiles()) UsePicture(file);
   const float dt = engine::Time::DeltaTime();
   Drag(dt);
@@ -137,7 +169,22 @@ bool CustomKrasue::UsePicture(const std::filesystem::path& file) {
   engine::RuntimeTextures::Set(CustomKrasueSettings::kTextureName, std::move(*picture));
   if (maskMaterial) maskMaterial->GetMaterial().SetMainTexture(CustomKrasueSettings::kTextureName);
   ClampAndApply();
+  engine::EventLog::Write("custom monster", {{"event", "face picture"}, {"file", file.filename().string()}});
   return true;
+}
+
+void CustomKrasue::UseNamedFile() {
+  if (ChooseLevelManager* choice = ChooseLevelManager::Existing())
+    choice->onPlayCustomMonster.AddListener(engine::Delegate<void()>::Bind<&CustomKrasue::ShowCustomKrasue>(this));
+  if (engine::InputField* field = fileField.Get()) NamedFileEntered(field->GetText());
+}
+
+void CustomKrasue::NamedFileEntered(const std::string& name) {
+  if (name.empty()) {
+    ShowError("no file named");
+    return;
+  }
+  UsePicture(name);
 }
 
 bool CustomKrasue::SaveCustomKrasueTextureToFile(const engine::Texture2D& picture) {

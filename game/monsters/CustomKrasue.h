@@ -1,8 +1,9 @@
 #pragma once
 // The custom monster's editor window in the menu: a live preview of the mask with the
 // player's face picture on it, moved with one finger (or the mouse) and zoomed with two, and
-// the picture itself, which the player drops on the window. A picture that cannot be used
-// leaves the previous face and says why in a toast; a good one is stored at once.
+// the picture itself, which the player drops on the window or names in the file field. A
+// picture that cannot be used leaves the previous face and says why in a toast; a good one is
+// stored at once. The window stands in for the menu while it is open, so the preview shows.
 #include <filesystem>
 #include <optional>
 
@@ -12,8 +13,12 @@
 #include "game/common/CustomSingleton.h"
 
 namespace engine {
+class Button;
 class Camera;
+class Canvas;
 class ComponentRegistry;
+class GameObject;
+class InputField;
 class MeshRenderer;
 }  // namespace engine
 
@@ -26,6 +31,12 @@ class CustomKrasue : public CustomSingleton<CustomKrasue> {
 
   engine::Ref<engine::Camera> customKrasuePreview;
   engine::Ref<engine::MeshRenderer> maskMaterial;  // the preview's mask: its material takes the picture
+  engine::Ref<engine::GameObject> window;          // shown while the editor is open
+  engine::Ref<engine::Canvas> menuCanvas;          // the menu, hidden while the editor is open
+  engine::Ref<engine::InputField> fileField;       // a picture's file name; Return takes it
+  engine::Ref<engine::Button> useFileButton;       // takes the file the field names
+  engine::Ref<engine::Button> playButton;
+  engine::Ref<engine::Button> backButton;
   engine::Vector2 lastTouch;
   float xScale = 1.f;
   float yScale = 1.f;
@@ -44,8 +55,11 @@ class CustomKrasue : public CustomSingleton<CustomKrasue> {
   // A picture the player dropped or named: shown on the mask and stored, or refused with a
   // toast, the previous face staying. True when it was taken.
   bool UsePicture(const std::filesystem::path& file);
+  // The file the field names; an empty field only says so.
+  void UseNamedFile();
   bool SaveCustomKrasueTextureToFile(const engine::Texture2D& picture);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -55,6 +69,8 @@ class CustomKrasue : public CustomSingleton<CustomKrasue> {
   void Drag(float deltaTime);
   void Pinch(float deltaTime);
   void ClampAndApply();
+  void NamedFileEntered(const std::string& name);
+  bool IsOpen() const;
   void updateTextureParams();
   static void ShowError(const std::string& message);
 

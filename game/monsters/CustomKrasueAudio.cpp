@@ -38,6 +38,11 @@ void CustomKrasueAudio::Register(engine::ComponentRegistry& registry) {
       .Field("recordingTime", &CustomKrasueAudio::recordingTime);
 }
 
+void CustomKrasueAudio::Awake() {
+  engine::ListenToClicks(recordButton, engine::Delegate<void()>::Bind<&CustomKrasueAudio::RecordVoice>(this));
+  engine::ListenToClicks(playStopButton, engine::Delegate<void()>::Bind<&CustomKrasueAudio::ToggleSound>(this));
+}
+
 void CustomKrasueAudio::Start() {
   ActivatePreviewButton(false);
   if (progressBar) progressBar->SetActive(false);

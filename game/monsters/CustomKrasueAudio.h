@@ -52,6 +52,7 @@ class CustomKrasueAudio : public CustomSingleton<CustomKrasueAudio> {
   void TurnOffPreview();
   void ActivatePreviewButton(bool active);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -75,6 +75,20 @@ TEST(PlayScriptTest, ExpectNearTakesATargetADistanceAndAnOptionalLimit) {
   EXPECT_FALSE(script.actions[1].within);
 }
 
+// Typed text is kept as written; a dropped file is found from the script's folder unless it
+// names its own place.
+TEST(PlayScriptTest, TypeKeepsItsTextAndDropFindsItsFile) {
+  std::string error;
+  const auto script = ParsePlayScript("type my face.png\ndrop faces/me.png\ndrop /tmp/me.png\n", error, "/plays");
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->actions.size(), 3u);
+  EXPECT_EQ(script->actions[0].verb, PlayVerb::Type);
+  EXPECT_EQ(script->actions[0].value, "my face.png");
+  EXPECT_EQ(script->actions[1].verb, PlayVerb::Drop);
+  EXPECT_EQ(script->actions[1].value, "/plays/faces/me.png");
+  EXPECT_EQ(script->actions[2].value, "/tmp/me.png");
+}
+
 TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
   struct Case {
     const char* text;
@@ -100,6 +114,8 @@ TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
       {"expect-near name:Dog", "expect-near takes TARGET METRES"},
       {"expect-near name:Dog 3 within", "expect-near takes TARGET METRES"},
       {"quit now", "quit takes nothing, not 'now'"},
+      {"type", "type takes the text to type"},
+      {"drop   ", "drop takes the file to drop on the window"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -67,6 +67,7 @@ const std::vector<Screen>& Screens() {
         {"Menu/ChooseLevel/Maps/Pages/Page1/HOSPITAL/Lock/Reason", "Escape"},
         {"Menu/ChooseLevel/MapsPage", "1 / 5"},
         {"Menu/ChooseLevel/Monsters/Charlie/Lock/Price", "300"},
+        {"Menu/ChooseLevel/Monsters/Custom/Label", "Your own"},
         {"Menu/ChooseLevel/Modes/Endless/Lock/Price", "100"},
         {"Menu/ChooseLevel/Play/Label", "Play"}}},
       // A 4:3 screen keeps every cell and both arrows on it.
@@ -159,6 +160,18 @@ const std::vector<Screen>& Screens() {
        "wait 1.5\nwalk-to name:Enemy_Krasue\nwait 6\nquit\n",
        "--set mode=ENDLESS",
        {{"ReviveMenu/Watch/Label", "video"}}},
+      // The custom monster's editor, a face dropped on it and its file field in use.
+      {"custom_monster",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "press Menu/ChooseLevel/Monsters/Custom\npress Menu/ChooseLevel/Play\nwait 0.3\n" +
+           "drop " + HORROR_E2E_DIR + "/face.png\npress CustomMonster/Window/Controls/FileField\ntype face.png\n" +
+           "wait 1\nquit\n",
+       "",
+       {{"CustomMonster/Window/Controls/Title", "Your own monster"},
+        {"CustomMonster/Window/Controls/FileField/Text", "face.png"},
+        {"CustomMonster/Window/Controls/Record/Label", "Record"},
+        {"CustomMonster/Window/Controls/PlayStop/Label", "Listen"},
+        {"CustomMonster/Window/Controls/Play/Label", "Play"}}},
   };
   return screens;
 }

@@ -46,10 +46,28 @@ Rgba Padlock(float u, float v) {
   return {kWhite, std::clamp(std::max(std::max(body, arc), legs) - keyhole, 0.f, 1.f)};
 }
 
+Rgba Record(float u, float v) {
+  constexpr float kPixel = 1.f / kIconSize;
+  return {kWhite, std::clamp((0.3f - std::hypot(u - 0.5f, v - 0.5f)) / kPixel + 0.5f, 0.f, 1.f)};
+}
+
+// A triangle pointing right: inside all three of its edges.
+Rgba Play(float u, float v) {
+  constexpr float kPixel = 1.f / kIconSize;
+  const float left = u - 0.28f;
+  const float upper = (0.5f - v) * 0.8f - (u - 0.28f) * 0.5f + 0.22f;
+  const float lower = (v - 0.5f) * 0.8f - (u - 0.28f) * 0.5f + 0.22f;
+  return {kWhite, std::clamp(std::min({left, upper, lower}) / kPixel + 0.5f, 0.f, 1.f)};
+}
+
+Rgba Stop(float u, float v) { return {kWhite, RoundedBox(u, v, 0.24f, 0.24f, 0.76f, 0.76f, 0.05f)}; }
+
 }  // namespace
 
 bool WriteIcons(const std::filesystem::path& folder) {
-  return WritePng(folder / "tick.png", kIconSize, Tick) && WritePng(folder / "padlock.png", kIconSize, Padlock);
+  return WritePng(folder / "tick.png", kIconSize, Tick) && WritePng(folder / "padlock.png", kIconSize, Padlock) &&
+         WritePng(folder / "record.png", kIconSize, Record) && WritePng(folder / "play.png", kIconSize, Play) &&
+         WritePng(folder / "stop.png", kIconSize, Stop);
 }
 
 }  // namespace texgen

@@ -9,6 +9,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -331,6 +332,93 @@ TEST_F(DropdownTest, WithoutATemplateOrWhenNotInteractableTheListStaysShut) {
   dropdown_.SetTemplate(nullptr);
   EXPECT_TRUE(UiClick(object_));
   EXPECT_FALSE(dropdown_.IsExpanded());
+}
+
+// --- Text fields ----------------------------------------------------------------------------
+
+class InputFieldTest : public UiTest {
+ protected:
+  GameObject& canvas_ = MakeCanvas("Editor");
+  GameObject& object_ = MakeElement("File", canvas_, {500.f, 500.f}, {400.f, 40.f});
+  Text& shown_ = MakeElement("Text", object_, {200.f, 20.f}, {380.f, 40.f}).AddComponent<Text>();
+  GameObject& placeholder_ = MakeElement("Placeholder", object_, {200.f, 20.f}, {380.f, 40.f});
+  InputField& field_ = object_.AddComponent<InputField>();
+  std::vector<std::string> ended_;
+
+  InputFieldTest() {
+    object_.AddComponent<Image>();
+    field_.SetTextComponent(&shown_);
+    field_.SetPlaceholder(&placeholder_);
+    field_.onEndEdit.AddListener([this](const std::string& text) { ended_.push_back(text); });
+  }
+
+  void Type(std::string text) {
+    Script().TypeText(std::move(text));
+    Frames(1);
+  }
+  void Press(KeyCode key) {
+    Script().TapKey(key);
+    Frames(2);
+  }
+};
+
+TEST_F(InputFieldTest, AClickTakesTheKeyboardAndReturnReportsTheText) {
+  Frames(1);
+  EXPECT_TRUE(placeholder_.ActiveSelf());
+  Type("ignored");  // nothing has the keyboard yet
+  EXPECT_EQ(field_.GetText(), "");
+  ASSERT_TRUE(UiClick(object_));
+  EXPECT_TRUE(field_.IsFocused());
+  EXPECT_FALSE(placeholder_.ActiveSelf());
+  Type("face");
+  Type(".png");
+  EXPECT_EQ(shown_.GetText(), "face.png|");
+  Press(KeyCode::Return);
+  EXPECT_FALSE(field_.IsFocused());
+  EXPECT_EQ(shown_.GetText(), "face.png");
+  EXPECT_THAT(ended_, ElementsAre("face.png"));
+}
+
+TEST_F(InputFieldTest, EditsAndWhatEndsThem) {
+  struct Case {
+    const char* name;
+    std::string start;
+    std::string typed;
+    KeyCode key;
+    std::string text;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"Backspace takes one byte of a plain letter", "face", "", KeyCode::Backspace, "fac", false},
+      {"and the whole of a longer character", "fa\xC3\xA7", "", KeyCode::Backspace, "fa", false},
+      {"on an empty field it does nothing", "", "", KeyCode::Backspace, "", false},
+      {"Escape puts back the text from before", "old.png", "new", KeyCode::Escape, "old.png", false},
+      {"text typed with Return in one frame goes in first", "a", "b.png", KeyCode::Return, "ab.png", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ended_.clear();
+    field_.SetText(c.start);
+    field_.Focus();
+    Script().TypeText(c.typed);
+    Script().TapKey(c.key);
+    Frames(2);
+    EXPECT_EQ(field_.GetText(), c.text);
+    EXPECT_EQ(!ended_.empty(), c.reported);
+    field_.EndEdit(false);
+  }
+}
+
+TEST_F(InputFieldTest, ALimitCutsAtAWholeCharacterAndAFieldNotInteractableStaysShut) {
+  const std::string text = "ab\xC3\xA7\xC3\xA7";  // two letters, then two of two bytes each
+  for (auto [limit, kept] : {std::pair{4, "ab\xC3\xA7"}, {3, "ab"}, {5, "ab\xC3\xA7"}, {0, text.c_str()}}) {
+    field_.SetCharacterLimit(limit);
+    field_.SetText(text);
+    EXPECT_EQ(field_.GetText(), kept) << limit;
+  }
+  field_.SetInteractable(false);
+  EXPECT_FALSE(UiClick(object_));
+  EXPECT_FALSE(field_.IsFocused());
 }
 
 }  // namespace

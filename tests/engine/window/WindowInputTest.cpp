@@ -35,14 +35,42 @@ TEST_F(WindowInputTest, KeysGoDownOnceHowEverLongTheSystemRepeatsThem) {
 }
 
 // Files dropped on the window are read in the next frame, in order, and only in that frame.
-TEST_F(WindowInputTest, DroppedFilesLastOneFrame) {
+TEST_F(WindowInputTest, DroppedFilesTypedTextAndTheWheelLastOneFrame) {
   input_.FileDropped("/home/me/face.png");
   input_.FileDropped("/home/me/other.jpg");
+  input_.TextTyped("fa");
+  input_.TextTyped("\xC3\xA7e");  // "ce" with a cedilla: one character of two bytes
+  input_.WheelScrolled({0.f, 1.f});
+  input_.WheelScrolled({0.f, 2.f});
   EXPECT_TRUE(state_.DroppedFiles().empty());
   Frame();
   EXPECT_EQ(state_.DroppedFiles(), (std::vector<std::string>{"/home/me/face.png", "/home/me/other.jpg"}));
+  EXPECT_EQ(state_.TypedText(), "fa\xC3\xA7e");
+  EXPECT_EQ(state_.MouseScrollDelta(), (Vector2{0.f, 3.f}));
   Frame();
   EXPECT_TRUE(state_.DroppedFiles().empty());
+  EXPECT_TRUE(state_.TypedText().empty());
+  EXPECT_EQ(state_.MouseScrollDelta(), (Vector2{}));
+}
+
+// A held left button is a finger on the glass: moving the mouse drags it, as a picture on the
+// custom monster's mask is dragged.
+TEST_F(WindowInputTest, AHeldLeftButtonDragsItsFinger) {
+  input_.ScreenResized({1280.f, 720.f});
+  input_.MouseMoved({100.f, 200.f}, {});
+  input_.MouseButton(0, true, {100.f, 200.f});
+  Frame();
+  input_.MouseMoved({130.f, 190.f}, {30.f, -10.f});
+  Frame();
+  ASSERT_EQ(state_.TouchCount(), 1);
+  EXPECT_EQ(state_.GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(state_.GetTouch(0).position, (Vector2{130.f, 190.f}));
+  EXPECT_EQ(state_.GetTouch(0).deltaPosition, (Vector2{30.f, -10.f}));
+  input_.MouseButton(0, false, {130.f, 190.f});
+  Frame();
+  input_.MouseMoved({300.f, 300.f}, {170.f, 110.f});
+  Frame();
+  EXPECT_EQ(state_.TouchCount(), 0) << "a pointer with no button held touches nothing";
 }
 
 TEST_F(WindowInputTest, AQuickPressWithinOneFrameStillCounts) {
