@@ -17,11 +17,12 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/storage/DataFolder.h"
 #include "game/common/GameSession.h"
+#include "game/frontend/GameOptions.h"
 #include "game/localization/LanguageChoice.h"
 
 namespace {
 
-constexpr const char* kStartupScene = "MenuLoader";
+constexpr const char* kStartupScene = "Consent";
 constexpr int kBadArguments = 2;
 constexpr int kPlayScriptFailed = 3;
 
@@ -74,6 +75,8 @@ int App::Start() {
   if (window_) window_->Attach(*runtime_, controls);
   if (const int failed = ApplySessionValues()) return failed;
   if (const int failed = ApplyLanguage()) return failed;
+  // After the --set values, which stand for this run only, and before the first frame.
+  GameOptions::ApplyAll();
   if (const int failed = LoadPlayScript(script)) return failed;
   return LoadFirstScene();
 }

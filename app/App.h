@@ -28,6 +28,8 @@ class App {
 
   // 0 done, 2 bad arguments or a scene that cannot load, 3 a failed play script.
   int Run();
+  // The game asked to start again (the first opening's restart button).
+  bool RestartAsked() const { return runtime_ && runtime_->IsRestartAsked(); }
 
  private:
   // The --log file, open while the app lives.

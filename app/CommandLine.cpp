@@ -130,7 +130,7 @@ using Path = std::filesystem::path;
 constexpr Flag kFlags[] = {
     {"--headless", ValueKind::None, "", "no window and no audio device; fixed frame step",
      SwitchOn<&LaunchOptions::headless>},
-    {"--scene", ValueKind::Text, "NAME", "the first scene (default: MenuLoader, the start-up scene)",
+    {"--scene", ValueKind::Text, "NAME", "the first scene (default: Consent, the start-up scene)",
      Store<std::string, &LaunchOptions::scene>},
     {"--seconds", ValueKind::Seconds, "S",
      "stop after S seconds of game time (in a window: of play time,\npauses included)", Seconds, kSecondsRange},

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "app/CentreMark.h"
 #include "app/DesktopControls.h"
 #include "app/GameSetup.h"
 #include "app/UiReport.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -83,6 +85,13 @@ bool WindowRun::Keep(const LastFrame& last) const {
   return written;
 }
 
+// The player's frame-rate choice: the rest of the frame's share of a second is slept away.
+void WindowRun::KeepFrameRate(std::chrono::steady_clock::time_point frameStart) {
+  const int target = engine::Time::TargetFrameRate();
+  if (target <= 0) return;
+  std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
+}
+
 bool WindowRun::Run(engine::Runtime& runtime, std::optional<double> seconds, const LastFrame& kept) {
   using Clock = std::chrono::steady_clock;
   const double start = runtime.GetClock().unscaledTime;
@@ -102,6 +111,7 @@ bool WindowRun::Run(engine::Runtime& runtime, std::optional<double> seconds, con
     if (last) written = Keep(kept);
     window_->Present();
     if (last) break;
+    KeepFrameRate(now);
   }
   return written;
 }

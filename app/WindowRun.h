@@ -8,6 +8,7 @@
 //   InstallGame(runtime, ...);
 //   window->Attach(runtime, controls);
 //   window->Run(runtime, seconds, {.screenshot = "shot.png"});
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ class WindowRun {
   // The interface as drawn: the scene's canvases, and the centre mark while the pointer is captured.
   std::vector<engine::UiDrawQuad> Interface(int width, int height) const;
   bool Keep(const LastFrame& last) const;
+  static void KeepFrameRate(std::chrono::steady_clock::time_point frameStart);
 
   std::unique_ptr<engine::Window> window_;
   engine::gl::GlRenderer* renderer_ = nullptr;

@@ -304,6 +304,11 @@ void Runtime::Quit() {
   ForEachLiveComponent(*persistent_, *active_, [](Component& c) { c.OnApplicationQuit(); });
 }
 
+void Runtime::Restart() {
+  restartAsked_ = true;
+  Quit();
+}
+
 void Runtime::SendApplicationPause(bool paused) {
   ForEachLiveComponent(*persistent_, *active_, [&](Component& c) { c.OnApplicationPause(paused); });
 }

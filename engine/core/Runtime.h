@@ -105,6 +105,9 @@ class Runtime {
   // Application lifetime: quitting tells every live component, then stops the loop.
   void Quit();
   bool IsQuitting() const { return quitting_; }
+  // A quit after which the process starts itself again (the app does it once all is saved).
+  void Restart();
+  bool IsRestartAsked() const { return restartAsked_; }
   bool IsUnloadingScene() const { return unloadingScene_; }
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
@@ -172,6 +175,7 @@ class Runtime {
   double fixedAccumulator_ = 0.0;
   bool sweepNeeded_ = false;
   bool quitting_ = false;
+  bool restartAsked_ = false;
   bool unloadingScene_ = false;
   LogOnce reported_;
   Runtime* previous_ = nullptr;

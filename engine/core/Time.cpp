@@ -21,5 +21,7 @@ void Time::SetTimeScale(float scale) { C().timeScale = std::max(scale, 0.f); }
 double Time::TimeSinceLevelLoad() { return C().time - C().levelLoadTime; }
 double Time::RealtimeSinceStartup() { return C().unscaledTime; }
 int Time::FrameCount() { return C().frameCount; }
+int Time::TargetFrameRate() { return C().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { C().targetFrameRate = std::max(framesPerSecond, 0); }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ struct Clock {
   double levelLoadTime = 0.0;   // scaled time at which the active scene loaded
   int frameCount = 0;
   bool inFixedStep = false;
+  int targetFrameRate = 0;  // frames a second a window keeps to; 0: as many as it can
 };
 
 // Static view of the running engine's clock, for game code.
@@ -31,6 +32,9 @@ class Time {
   static double TimeSinceLevelLoad();
   static double RealtimeSinceStartup();
   static int FrameCount();
+  // Frames a second a window keeps to, 0 for no limit; headless runs step at their fixed rate.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ struct RenderFrame {
   std::vector<CameraRecord> cameras;
   std::vector<LightRecord> lights;
   RenderSettings settings;
+  RenderQuality quality;
   LightmapSettings lightmaps;
   ShaderProperties globals;
 

@@ -63,6 +63,7 @@ std::unique_ptr<Renderer> Renderer::MakeHeadless(Runtime& /*runtime*/) { return 
 
 RenderSettings& RenderSettings::Current() { return Renderer::Current().Settings(); }
 LightmapSettings& LightmapSettings::Current() { return Renderer::Current().Lightmaps(); }
+RenderQuality& RenderQuality::Current() { return Renderer::Current().Quality(); }
 
 void Renderer::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
@@ -110,6 +111,7 @@ RenderFrame Renderer::BuildFrame() {
                             t.Position(), t.Forward(), light->range, light->spotAngle});
   }
   frame.settings = settings_;
+  frame.quality = quality_;
   frame.lightmaps = lightmaps_;
   frame.globals = globals_.values;
   return frame;

@@ -63,6 +63,7 @@ class Renderer : public Subsystem {
   GlobalShaderState& Globals() { return globals_; }
   RenderSettings& Settings() { return settings_; }
   LightmapSettings& Lightmaps() { return lightmaps_; }
+  RenderQuality& Quality() { return quality_; }
 
   // Hands `callback` the screen, `superSize` times its size, after the next frame is drawn;
   // dropped when `requester` is destroyed first.
@@ -101,6 +102,7 @@ class Renderer : public Subsystem {
   std::vector<CameraOverlay*> overlays_;
   GlobalShaderState globals_;
   RenderSettings settings_;
+  RenderQuality quality_;
   LightmapSettings lightmaps_;
   std::vector<Capture> captures_;
 };

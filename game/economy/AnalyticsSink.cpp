@@ -1,6 +1,7 @@
 #include "game/economy/AnalyticsSink.h"
 
 #include <fstream>
+#include <vector>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Report.h"
@@ -12,7 +13,15 @@ namespace {
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
 
 bool failing = false;  // so a failure burst is logged once
-const bool stateResetRegistered = RegisterGameStateReset([] { failing = false; });
+bool held = false;
+std::vector<nlohmann::json> waiting;
+const bool stateResetRegistered = RegisterGameStateReset([] {
+  failing = false;
+  held = false;
+  waiting.clear();
+});
+
+void Deliver(const nlohmann::json& line);
 
 void Append(const nlohmann::json& line) {
   const auto& folder = engine::SaveFiles::Folder();
@@ -23,10 +32,26 @@ void Append(const nlohmann::json& line) {
   failing = !out;
 }
 
+void Deliver(const nlohmann::json& line) {
+  engine::EventLog::Write("analytics", line);
+  Append(line);
+}
+
 }  // namespace
 
 void SendAnalyticsEvent(std::string_view name, nlohmann::json params) {
   nlohmann::json line = {{"name", name}, {"params", std::move(params)}};
-  engine::EventLog::Write("analytics", line);
-  Append(line);
+  if (held) {
+    waiting.push_back(std::move(line));
+  } else {
+    Deliver(line);
+  }
+}
+
+void HoldAnalytics() { held = true; }
+
+void ReleaseAnalytics() {
+  held = false;
+  for (const nlohmann::json& line : waiting) Deliver(line);
+  waiting.clear();
 }

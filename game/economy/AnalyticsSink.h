@@ -8,3 +8,9 @@
 #include <nlohmann/json.hpp>
 
 void SendAnalyticsEvent(std::string_view name, nlohmann::json params = nlohmann::json::object());
+
+// While the player has not yet answered the consent question nothing may leave: events sent
+// meanwhile wait in memory, in order, and go out on release. A run that ends before the answer
+// sends none of them.
+void HoldAnalytics();
+void ReleaseAnalytics();

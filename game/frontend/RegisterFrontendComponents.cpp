@@ -4,19 +4,32 @@
 #include "game/frontend/ChoiceCellLock.h"
 #include "game/frontend/ChooseLevelManager.h"
 #include "game/frontend/ChooseLevelToggle.h"
+#include "game/frontend/FrameRate.h"
+#include "game/frontend/GDPRConsent.h"
+#include "game/frontend/GDPRUrls.h"
+#include "game/frontend/LanguageChooser.h"
 #include "game/frontend/LevelLoadedCustomEvent.h"
 #include "game/frontend/LevelScrollInit.h"
 #include "game/frontend/LevelScrollViewCell.h"
 #include "game/frontend/LoadMenu.h"
+#include "game/frontend/LoadQuitScene.h"
 #include "game/frontend/LoadScene.h"
 #include "game/frontend/LoadingScene.h"
 #include "game/frontend/MenuContentWindow.h"
 #include "game/frontend/MenuTotalCoinsLabel.h"
 #include "game/frontend/MenuWindowButton.h"
+#include "game/frontend/OptionsBrightness.h"
+#include "game/frontend/OptionsDynamicJoystick.h"
+#include "game/frontend/OptionsMusic.h"
+#include "game/frontend/OptionsSensitivity.h"
+#include "game/frontend/OptionsSounds.h"
 #include "game/frontend/PostGameAd.h"
 #include "game/frontend/PrivacyPolicy.h"
+#include "game/frontend/Quit.h"
+#include "game/frontend/Restart.h"
 #include "game/frontend/SetDifficulty.h"
 #include "game/frontend/SocialPage.h"
+#include "game/frontend/TimedLoadBar.h"
 #include "game/frontend/WhatsNewLog.h"
 
 namespace {
@@ -121,6 +134,44 @@ void RegisterMenuPieces(engine::ComponentRegistry& registry) {
   registry.Register<WhatsNewLog>("WhatsNewLog").Field("text", &WhatsNewLog::text);
 }
 
+void RegisterOptions(engine::ComponentRegistry& registry) {
+  registry.Register<OptionsMusic>("OptionsMusic").Field("slider", &OptionsMusic::slider);
+  registry.Register<OptionsSounds>("OptionsSounds").Field("slider", &OptionsSounds::slider);
+  registry.Register<OptionsSensitivity>("OptionsSensitivity")
+      .Field("slider", &OptionsSensitivity::slider)
+      .Field("sensitivityLabel", &OptionsSensitivity::sensitivityLabel);
+  registry.Register<OptionsBrightness>("OptionsBrightness")
+      .Field("slider", &OptionsBrightness::slider)
+      .Field("pointlight", &OptionsBrightness::pointlight);
+  registry.Register<OptionsDynamicJoystick>("OptionsDynamicJoystick")
+      .Field("dynamicJoystickToggle", &OptionsDynamicJoystick::dynamicJoystickToggle);
+  registry.Register<FrameRate>("FrameRate").Field("all", &FrameRate::all).Field("allquilty", &FrameRate::allquilty);
+  registry.Register<LanguageChooser>("LanguageChooser").Field("dropdown", &LanguageChooser::dropdown);
+}
+
+void RegisterFirstOpening(engine::ComponentRegistry& registry) {
+  registry.Register<GDPRConsent>("GDPRConsent")
+      .Field("gdprCanvas", &GDPRConsent::gdprCanvas)
+      .Field("agreeButton", &GDPRConsent::agreeButton)
+      .Field("disagreeButton", &GDPRConsent::disagreeButton);
+  registry.Register<GDPRUrls>("GDPRUrls").Field("limitAdTracking", &GDPRUrls::limitAdTracking);
+  registry.Register<Restart>("Restart")
+      .Field("video", &Restart::video)
+      .Field("mainmenu", &Restart::mainmenu)
+      .Field("menu", &Restart::menu)
+      .Field("continueButton", &Restart::continueButton)
+      .Field("restartButton", &Restart::restartButton)
+      .Field("uninstallButton", &Restart::uninstallButton)
+      .Field("closeButton", &Restart::closeButton)
+      .Field("notice", &Restart::notice);
+  registry.Register<LoadQuitScene>("LoadQuitScene").Field("button", &LoadQuitScene::button);
+  registry.Register<Quit>("Quit");
+  registry.Register<TimedLoadBar>("TimedLoadBar")
+      .Field("progressSpeed", &TimedLoadBar::progressSpeed)
+      .Field("label", &TimedLoadBar::label)
+      .Field("image", &TimedLoadBar::image);
+}
+
 }  // namespace
 
 void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
@@ -129,4 +180,6 @@ void RegisterFrontendComponents(engine::ComponentRegistry& registry) {
   RegisterLevelChoice(registry);
   RegisterMainMenu(registry);
   RegisterMenuPieces(registry);
+  RegisterOptions(registry);
+  RegisterFirstOpening(registry);
 }

@@ -10,27 +10,13 @@
 #include "game/common/GameSession.h"
 #include "game/common/Utils.h"
 #include "game/economy/CustomEvents.h"
+#include "game/frontend/GameOptions.h"
 #include "game/match/MouseManager.h"
 #include "game/match/PlayedMatch.h"
 #include "game/match/PlayerManager.h"
 #include "game/match/ScreenFader.h"
 
-namespace {
-
-constexpr const char* kMusicVolumeKey = "musicVolume";
-constexpr const char* kSensitivityKey = "sensitivity";
 constexpr const char* kPlayCounterKey = "PLAY_COUNTER";
-constexpr float kDefaultMusicVolume = 0.3f;
-constexpr float kDefaultSensitivity = 5.f;
-
-float CheckedVolume(float volume) {
-  if (std::isfinite(volume) && volume >= 0.f && volume <= 1.f) return volume;
-  const float safe = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : kDefaultMusicVolume;
-  engine::Report().Warning("music volume {} is not between 0 and 1; using {}", volume, safe);
-  return safe;
-}
-
-}  // namespace
 
 void GameSettings::Start() {
   if (MouseManager* mouse = MouseManager::Instance()) mouse->lockMouse();
@@ -39,8 +25,8 @@ void GameSettings::Start() {
     fader->fadeIn = false;
     fader->fadeIn = true;
   }
-  ApplyMusicVolume();
-  if (!GameSession::sensitivity) GameSession::sensitivity = engine::PlayerPrefs::GetFloat(kSensitivityKey, kDefaultSensitivity);
+  GameOptions::ApplyVolumes();
+  GameOptions::Sensitivity();
   ResetMatchValues();
 
   PlayerManager* players = PlayerManager::Instance();
@@ -55,15 +41,6 @@ void GameSettings::Start() {
   CustomEvents::SendEvent("Start", "Enemy", EnumName(GameSession::enemy), "Level", EnumName(GameSession::level),
                           "Difficulty", EnumName(GameSession::difficulty), "Mode", EnumName(GameSession::mode),
                           "Play counter", GameSession::playCounter);
-}
-
-void GameSettings::ApplyMusicVolume() {
-  if (engine::PlayerPrefs::HasKey(kMusicVolumeKey))
-    GameSession::musicVolume = engine::PlayerPrefs::GetFloat(kMusicVolumeKey, kDefaultMusicVolume);
-  const float volume = CheckedVolume(GameSession::musicVolume.value_or(kDefaultMusicVolume));
-  GameSession::musicVolume = volume;
-  engine::Audio::Groups().SetMasterVolume(volume);
-  engine::Audio::Groups().SetPlaylistVolume(volume);
 }
 
 void GameSettings::ResetMatchValues() {
@@ -86,7 +63,7 @@ engine::Routine GameSettings::ApplySensitivity(engine::Ref<engine::FirstPersonIn
   co_await Bibloteka::Utils::GetDelay(0.5f);
   engine::FirstPersonInput* target = input.Get();
   if (!target) co_return;
-  const float sensitivity = GameSession::sensitivity.value_or(kDefaultSensitivity);
+  const float sensitivity = GameOptions::Sensitivity();
   target->lookSensitivityX = sensitivity;
   target->lookSensitivityY = sensitivity;
   target->Refresh();

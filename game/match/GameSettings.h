@@ -10,10 +10,6 @@ class GameSettings : public CustomSingleton<GameSettings> {
  public:
   void Start() override;
 
-  // Sets the master and playlist volumes to the music volume in force: the one the player
-  // stored, else the run's, else 0.3. The run's record takes the value, so every reader agrees.
-  static void ApplyMusicVolume();
-
  private:
   static void ResetMatchValues();
   static void CountPlay();

@@ -1,11 +1,11 @@
 #include "game/world/Chat.h"
 
 #include "engine/audio/Audio.h"
+#include "game/frontend/GameOptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/common/GameSession.h"
 #include "game/frontend/MyScenes.h"
-#include "game/match/GameSettings.h"
 
 void Chat::Awake() {
   const bool isHospital = GameSession::level == Level::Hospital;
@@ -14,7 +14,7 @@ void Chat::Awake() {
     if (auto* button = hint->GetComponentInChildren<engine::Button>(true))
       button->onClick.AddListener(engine::Delegate<void()>::Bind<&Chat::Loading>(this));
   subscriptions_.Add<&Chat::Mute>(Messages::TYPEWRITER_FINISHED, this);
-  GameSettings::ApplyMusicVolume();
+  GameOptions::ApplyVolumes();
   routine_ = StartRoutine(Typing());
 }
 

@@ -1,11 +1,11 @@
 #include "game/world/ChatOutro.h"
 
 #include "engine/audio/Audio.h"
+#include "game/frontend/GameOptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/common/GameSession.h"
 #include "game/frontend/MyScenes.h"
-#include "game/match/GameSettings.h"
 
 void ChatOutro::Awake() {
   const engine::Ref<engine::GameObject>& conversation = GameSession::enemy == Enemy::Krasue    ? krasue
@@ -19,7 +19,7 @@ void ChatOutro::Awake() {
     if (auto* button = hint->GetComponentInChildren<engine::Button>(true))
       button->onClick.AddListener(engine::Delegate<void()>::Bind<&ChatOutro::LoadMenu>(this));
   subscriptions_.Add<&ChatOutro::Mute>(Messages::TYPEWRITER_FINISHED, this);
-  GameSettings::ApplyMusicVolume();
+  GameOptions::ApplyVolumes();
   StartRoutine(Typing());
 }
 

@@ -32,6 +32,13 @@ void SetNormalMatrix(GlProgram& program, const Matrix4x4& model) {
 
 Vector3 Rgb(Color c, float scale = 1.f) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
+// The player's brightness: 0 leaves the light as the scene sets it, 1 doubles it; never
+// darker than a tenth, so a bad value cannot black the screen out.
+float Brightening(const RenderFrame& frame) {
+  const float brightness = frame.globals.Get<float>(PropertyId("_ShaderBrightness")).value_or(0.f);
+  return std::isfinite(brightness) ? std::max(1.f + brightness, 0.1f) : 1.f;
+}
+
 // Colours are authored as they look on screen; light adds up in linear light.
 Vector3 LinearRgb(Color c, float scale = 1.f) {
   const auto linear = [scale](float v) { return std::pow(std::max(v, 0.f), 2.2f) * scale; };
@@ -213,13 +220,15 @@ std::vector<GlScenePass::Item> GlScenePass::Collect(const CameraRecord& record, 
     if (!mesh) continue;
     const Matrix4x4 model = renderer->GetTransform().LocalToWorldMatrix();
     const Aabb bounds = Aabb::Transformed({mesh->boundsMin, mesh->boundsMax}, model);
-    const bool inView = frustum.Intersects(bounds);
+    const float distance = bounds.DistanceTo(eye);
+    const float farthest = frame_.quality.drawDistance;
+    const bool inView = frustum.Intersects(bounds) && (farthest <= 0.f || distance <= farthest);
     for (size_t slot = 0; slot < draw.slots.size(); ++slot) {
       const DrawnSlot& drawn = draw.slots[slot];
       const bool onView = drawn.shader == shaders::kOnView;  // on the view wherever it stands
       if (!inView && !onView) continue;
       const bool cutout = frame_.Resolve<float>(draw, "_Cutoff", slot).value_or(0.f) > 0.f;
-      items.push_back({mesh, &draw, slot, model, bounds, bounds.DistanceTo(eye), IsBlended(*drawn.material, drawn.shader),
+      items.push_back({mesh, &draw, slot, model, bounds, distance, IsBlended(*drawn.material, drawn.shader),
                        onView, cutout});
     }
   }
@@ -235,7 +244,7 @@ void GlScenePass::SetSceneWide(const Matrix4x4& viewProjection, Vector3 eye) {
     program->Set("u_ambient", LinearRgb(s.ambientLight, s.ambientIntensity));
     SetVector4(*program, "u_fog", FogUniform(s));
     program->Set("u_fogColor", LinearRgb(s.fogColor));
-    program->Set("u_exposure", s.exposure);
+    program->Set("u_exposure", s.exposure * Brightening(frame_));
     program->Set("u_mainTex", 0);
   }
   inUse_ = nullptr;
@@ -294,7 +303,8 @@ float GlScenePass::AlphaScale(const DrawRecord& draw, const std::string& shader,
 
 void GlScenePass::SetLights(GlProgram& program, const Item& item) {
   const float seen = FogVisibility(frame_.settings, item.distance) * frame_.settings.exposure;
-  const std::vector<int> picked = PickLights(frame_.lights, item.bounds, seen);
+  const int most = std::clamp(frame_.quality.lightsPerDraw, 1, kMaxLightsPerDraw);
+  const std::vector<int> picked = PickLights(frame_.lights, item.bounds, seen, most);
   float position[kMaxLightsPerDraw * 4] = {};
   float color[kMaxLightsPerDraw * 4] = {};
   float spot[kMaxLightsPerDraw * 4] = {};

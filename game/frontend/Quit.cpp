@@ -1,0 +1,5 @@
+#include "game/frontend/Quit.h"
+
+#include "engine/core/Runtime.h"
+
+void Quit::Start() { engine::Runtime::Current().Quit(); }
