@@ -8,6 +8,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/frontend/LevelChoiceKeys.h"
 #include "game/frontend/MyScenes.h"
+#include "game/frontend/newLevel.h"
 #include "game/localization/ScriptLocalization.h"
 
 namespace {
@@ -74,12 +75,27 @@ void ChooseLevelManager::SetMode(int id) {
 
 void ChooseLevelManager::SetLevel(int id) {
   lastChosenLevelName = std::string(LevelKeyAt(id));
-  if (IsLevelUnlocked(lastChosenLevelName)) {
-    const Level level = FindLevelChoice(lastChosenLevelName)->level;
-    GameSession::level = level;
-    GameSession::level2 = static_cast<Level2>(level);
-  }
+  WriteLevel(lastChosenLevelName);
   RecomputePlay();
+}
+
+void ChooseLevelManager::WriteLevel(const std::string& key) {
+  if (!IsLevelUnlocked(key)) return;
+  const Level level = FindLevelChoice(key)->level;
+  GameSession::level = level;
+  GameSession::level2 = static_cast<Level2>(level);
+}
+
+void ChooseLevelManager::LeaveOnePicture() {
+  onepicture = false;
+  WriteLevel(lastChosenLevelName);
+  RecomputePlay();
+}
+
+bool ChooseLevelManager::IsMapPlayable() const {
+  if (!onepicture) return IsLevelPlayable(lastChosenLevelName);
+  const newLevel* view = newlevel ? newlevel->GetComponent<newLevel>() : nullptr;
+  return view && view->Mapid != 0 && !view->nameee.empty() && LevelNotReadyReason(view->nameee).empty();
 }
 
 void ChooseLevelManager::SetEnemy(int id) { ChooseEnemy(std::string(EnemyKeyAt(id))); }
@@ -117,7 +133,7 @@ std::string ChooseLevelManager::LevelNotReadyReason(const std::string& name) con
 }
 
 bool ChooseLevelManager::IsPlayAvailable() const {
-  return IsLevelPlayable(lastChosenLevelName) && IsModeUnlocked(lastChosenModeName) &&
+  return IsMapPlayable() && IsModeUnlocked(lastChosenModeName) &&
          IsEnemyUnlocked(lastChosenEnemyName) &&
          (GameSession::enemy != Enemy::Sandbox || GameSession::mode == Mode::STANDARD);
 }

@@ -29,6 +29,8 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
   engine::Ref<engine::GameObject> difficultySelect;  // hidden for endless and trick-or-treat
   engine::Ref<engine::PageScrollView> difficultyScroll;
   engine::Ref<engine::Button> storeButton;  // opens the store from the choice
+  engine::Ref<engine::GameObject> newlevel;  // carries the single-map view (newLevel)
+  bool onepicture = false;                   // while the single-map view is in use
   std::string lastChosenModeName = "MODE_STANDARD";
   std::string lastChosenLevelName = "MANSION";
   std::string lastChosenEnemyName = "KRASUE";
@@ -62,9 +64,14 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
   bool IsPlayAvailable() const;
   void Play();
   void OpenStore();
+  // Back from the single-map view: the list's own choice holds again.
+  void LeaveOnePicture();
 
  private:
   void RecomputePlay();
+  // The map Play would start: the single-map view's while it is in use, else the list's.
+  bool IsMapPlayable() const;
+  void WriteLevel(const std::string& key);
 
   // White and grey tint the background as the scene colours it, as they would its picture.
   engine::Color playButtonColor_ = engine::Color::White();

@@ -8,6 +8,7 @@
 #include "game/frontend/ChooseLevelToggle.h"
 #include "game/frontend/LevelChoiceKeys.h"
 #include "game/frontend/LevelScrollViewCell.h"
+#include "game/frontend/MapClick.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ engine::RectTransform* LevelScrollInit::AddCell(int index, engine::Transform& pa
   // The first map is the one chosen when the menu opens.
   if (auto* toggle = cell.GetComponent<engine::Toggle>()) toggle->SetIsOnWithoutNotify(index == 0);
   if (auto* view = cell.GetComponent<LevelScrollViewCell>()) view->UpdateContent(key);
+  // The cell's view button opens the single-map view on its map, whose pictures are in table order.
+  if (auto* tile = cell.GetComponentInChildren<MapClick>(true)) {
+    tile->Levelname = std::string(key);
+    tile->noid = index + 1;
+  }
   cell.SetActive(true);
   return cell.GetComponent<engine::RectTransform>();
 }

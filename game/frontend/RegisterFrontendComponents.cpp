@@ -15,6 +15,7 @@
 #include "game/frontend/LoadQuitScene.h"
 #include "game/frontend/LoadScene.h"
 #include "game/frontend/LoadingScene.h"
+#include "game/frontend/MapClick.h"
 #include "game/frontend/MenuContentWindow.h"
 #include "game/frontend/MenuTotalCoinsLabel.h"
 #include "game/frontend/MenuWindowButton.h"
@@ -28,6 +29,7 @@
 #include "game/frontend/Quit.h"
 #include "game/frontend/Restart.h"
 #include "game/frontend/SetDifficulty.h"
+#include "game/frontend/newLevel.h"
 #include "game/frontend/SocialPage.h"
 #include "game/frontend/TimedLoadBar.h"
 #include "game/frontend/WhatsNewLog.h"
@@ -86,7 +88,33 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
       .Field("animator", &ChooseLevelManager::animator)
       .Field("difficultySelect", &ChooseLevelManager::difficultySelect)
       .Field("difficultyScroll", &ChooseLevelManager::difficultyScroll)
-      .Field("storeButton", &ChooseLevelManager::storeButton);
+      .Field("storeButton", &ChooseLevelManager::storeButton)
+      .Field("newlevel", &ChooseLevelManager::newlevel)
+      .Field("onepicture", &ChooseLevelManager::onepicture);
+  registry.Register<newLevel>("newLevel")
+      .Field("nameee", &newLevel::nameee)
+      .Field("noid", &newLevel::noid)
+      .Field("Mapid", &newLevel::Mapid)
+      .Field("map", &newLevel::map)
+      .Field("mapss", &newLevel::mapss)
+      .Field("locked", &newLevel::locked)
+      .Field("store", &newLevel::store)
+      .Field("pauseeee", &newLevel::pauseeee)
+      .Field("allDonePrize", &newLevel::allDonePrize)
+      .Field("Prizeeee", &newLevel::Prizeeee)
+      .Field("playButton", &newLevel::playButton)
+      .Field("mapName", &newLevel::mapName);
+  registry.Register<MapClick>("MapClick")
+      .Field("Levelname", &MapClick::Levelname)
+      .Field("noid", &MapClick::noid)
+      .Field("only", &MapClick::only)
+      .Field("NEW", &MapClick::NEW)
+      .Field("menustore", &MapClick::menustore)
+      .Field("menu", &MapClick::menu)
+      .Field("ALLmenu", &MapClick::ALLmenu)
+      .Field("ddd", &MapClick::ddd)
+      .Field("buttons", &MapClick::buttons)
+      .Field("button", &MapClick::button);
   registry.Register<ChooseLevelToggle>("ChooseLevelToggle")
       .Field("list", &ChooseLevelToggle::list)
       .Field("index", &ChooseLevelToggle::index)

@@ -124,6 +124,12 @@ const std::vector<Screen>& Screens() {
        "",
        {{"Menu/ChooseLevel/MapsPage", "4 / 5"},
         {"Menu/ChooseLevel/Maps/Pages/Page4/Map1/Lock/Reason", "download"}}},
+      // A map cell's view button opens its single-map view: the picture, its padlock and name.
+      {"level_choice_one_map",
+       "MenuLoader",
+       std::string(kToLevelChoice) + "wait 0.2\npress Menu/ChooseLevel/Maps/Pages/Page1/Factory/View\nwait 1\nquit\n",
+       "--window 800x600",
+       {{"Menu/ChooseLevel/OneMap/Name", "Snow Factory"}, {"Menu/ChooseLevel/OneMap/AllMaps/Label", "All maps"}}},
       {"store",
        "MenuLoader",
        std::string(kToLevelChoice) + "wait 0.2\npress Menu/ChooseLevel/Store\nwait 1\nquit\n",
