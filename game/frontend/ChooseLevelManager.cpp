@@ -8,7 +8,6 @@
 #include "game/economy/StoreManager.h"
 #include "game/frontend/LevelChoiceKeys.h"
 #include "game/frontend/MyScenes.h"
-#include "game/frontend/newLevel.h"
 #include "game/localization/ScriptLocalization.h"
 
 namespace {
@@ -94,8 +93,7 @@ void ChooseLevelManager::LeaveOnePicture() {
 
 bool ChooseLevelManager::IsMapPlayable() const {
   if (!onepicture) return IsLevelPlayable(lastChosenLevelName);
-  const newLevel* view = newlevel ? newlevel->GetComponent<newLevel>() : nullptr;
-  return view && view->Mapid != 0 && !view->nameee.empty() && LevelNotReadyReason(view->nameee).empty();
+  return !onePictureMap.empty() && LevelNotReadyReason(onePictureMap).empty();
 }
 
 void ChooseLevelManager::SetEnemy(int id) { ChooseEnemy(std::string(EnemyKeyAt(id))); }

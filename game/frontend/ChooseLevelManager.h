@@ -29,8 +29,9 @@ class ChooseLevelManager : public CustomSingleton<ChooseLevelManager> {
   engine::Ref<engine::GameObject> difficultySelect;  // hidden for endless and trick-or-treat
   engine::Ref<engine::PageScrollView> difficultyScroll;
   engine::Ref<engine::Button> storeButton;  // opens the store from the choice
-  engine::Ref<engine::GameObject> newlevel;  // carries the single-map view (newLevel)
-  bool onepicture = false;                   // while the single-map view is in use
+  bool onepicture = false;  // while the single-map view is in use
+  // The single-map view's map once it can be had (its map number is set), else empty.
+  std::string onePictureMap;
   std::string lastChosenModeName = "MODE_STANDARD";
   std::string lastChosenLevelName = "MANSION";
   std::string lastChosenEnemyName = "KRASUE";

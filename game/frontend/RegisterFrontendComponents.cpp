@@ -89,7 +89,6 @@ void RegisterLevelChoice(engine::ComponentRegistry& registry) {
       .Field("difficultySelect", &ChooseLevelManager::difficultySelect)
       .Field("difficultyScroll", &ChooseLevelManager::difficultyScroll)
       .Field("storeButton", &ChooseLevelManager::storeButton)
-      .Field("newlevel", &ChooseLevelManager::newlevel)
       .Field("onepicture", &ChooseLevelManager::onepicture);
   registry.Register<newLevel>("newLevel")
       .Field("nameee", &newLevel::nameee)

@@ -63,8 +63,10 @@ void newLevel::Update() {
   // Only rises while a map is chosen: a locked one leaves it as it was.
   if (const int number = MapNumberOf(nameee); number != 0) Mapid = number;
   if (Mapid != 0 && !nameee.empty()) SetLevel();
-  if (engine::Button* button = playButton.Get())
-    if (const ChooseLevelManager* manager = ChooseLevelManager::Instance()) button->SetInteractable(manager->IsPlayAvailable());
+  if (ChooseLevelManager* manager = ChooseLevelManager::Instance()) {
+    manager->onePictureMap = Mapid != 0 ? nameee : std::string();
+    if (engine::Button* button = playButton.Get()) button->SetInteractable(manager->IsPlayAvailable());
+  }
   if (engine::Text* label = mapName.Get(); label && !nameee.empty())
     label->SetText(ScriptLocalization::Get(LevelScrollViewCell::NameTerm(nameee)));
 }

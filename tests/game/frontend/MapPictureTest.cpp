@@ -30,7 +30,6 @@ class MapPictureTest : public FrontendTest {
     picture_ = &view_->AddComponent<newLevel>();
     picture_->pauseeee = 2;
     picture_->locked = &engine::GameObject::Create("Padlock");
-    manager_->newlevel = view_;
     list_ = &engine::GameObject::Create("Maps");
     Frames(1);
   }
