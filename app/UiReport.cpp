@@ -24,14 +24,17 @@ bool WriteUiReport(const std::filesystem::path& file, int screenWidth, int scree
   const std::vector<engine::DrawnText> texts = engine::InspectDrawnTexts(screenWidth, screenHeight);
   nlohmann::json report{{"width", screenWidth}, {"height", screenHeight}};
   nlohmann::json& drawn = report["texts"] = nlohmann::json::array();
-  for (const engine::DrawnText& text : texts)
-    drawn.push_back({{"path", text.path},
-                     {"text", text.text},
-                     {"box", {text.x0, text.y0, text.x1, text.y1}},
-                     {"lines", Lines(text)},
-                     {"color", Rgba(text.color)},
-                     {"background", Rgba(text.background)},
-                     {"contrast", text.contrast}});
+  for (const engine::DrawnText& text : texts) {
+    nlohmann::json& entry = drawn.emplace_back(nlohmann::json{{"path", text.path},
+                                                              {"text", text.text},
+                                                              {"box", {text.x0, text.y0, text.x1, text.y1}},
+                                                              {"lines", Lines(text)},
+                                                              {"color", Rgba(text.color)},
+                                                              {"background", Rgba(text.background)},
+                                                              {"contrast", text.contrast},
+                                                              {"missingGlyphs", text.missingGlyphs}});
+    if (text.rect) entry["rect"] = {text.rect->x0, text.rect->y0, text.rect->x1, text.rect->y1};
+  }
   nlohmann::json& overlaps = report["overlaps"] = nlohmann::json::array();
   for (const auto& [a, b] : engine::OverlappingTexts(texts)) overlaps.push_back({texts[a].path, texts[b].path});
   std::ofstream out(file);

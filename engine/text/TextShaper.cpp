@@ -47,21 +47,43 @@ DecodedText Decode(std::string_view utf8) {
   return out;
 }
 
-bool Covers(const FontFace& face, std::u32string_view text) {
-  return std::ranges::all_of(text, [&](char32_t c) { return c <= U' ' || face.HasGlyphFor(c); });
+// The face one letter is set in: a letter of a script of its own (Hebrew and Arabic onwards) in
+// the preferred stand-in, since the theme's fonts draw those poorly if at all; else the named
+// font, else the first that has it. A letter no font has stays with the named one.
+const FontFace& FaceForLetter(const FontLibrary& library, const std::vector<const FontFace*>& faces,
+                              const FontFace& named, char32_t c) {
+  if (c >= kFirstRightToLeft && library.HasPreferred() && faces.front()->HasGlyphFor(c)) return *faces.front();
+  if (named.HasGlyphFor(c)) return named;
+  for (const FontFace* face : faces)
+    if (face->HasGlyphFor(c)) return *face;
+  return named;
 }
 
-// A stretch in a script of its own (Hebrew and Arabic onwards) is set in the preferred
-// stand-in when that has it all: the theme's fonts draw those letters poorly if at all.
-const FontFace& FaceFor(const FontLibrary& library, const FontFace& named, std::u32string_view text) {
+struct FaceSpan {
+  const FontFace* face = nullptr;
+  size_t start = 0;  // code points, logical order
+  size_t length = 0;
+};
+
+// A run cut where the face changes. A letter the current face also has stays in it (digits and
+// punctuation in a Thai or Japanese sentence), unless its script prefers another face.
+std::vector<FaceSpan> FaceSpans(const FontLibrary& library, const FontFace& named, std::u32string_view text,
+                                const BidiRun& run) {
   const auto faces = library.Faces();
-  const bool ownScript = std::ranges::any_of(text, [](char32_t c) { return c >= kFirstRightToLeft; });
-  if (ownScript && !faces.empty() && faces.front() != &named && library.HasPreferred() && Covers(*faces.front(), text))
-    return *faces.front();
-  if (Covers(named, text)) return named;
-  for (const FontFace* face : faces)
-    if (Covers(*face, text)) return *face;
-  return named;
+  std::vector<FaceSpan> spans;
+  for (size_t i = run.start; i < run.start + run.length; ++i) {
+    const char32_t c = text[i];
+    FaceSpan* current = spans.empty() ? nullptr : &spans.back();
+    const FontFace& wanted = FaceForLetter(library, faces, named, c);
+    const bool keep = current && (c <= U' ' || current->face == &wanted ||
+                                  (current->face->HasGlyphFor(c) &&
+                                   (c < kFirstRightToLeft || !library.HasPreferred() || &wanted != faces.front())));
+    if (keep)
+      ++current->length;
+    else
+      spans.push_back({&wanted, i, 1});
+  }
+  return spans;
 }
 
 std::vector<BidiRun> RunsOf(std::u32string_view text) {
@@ -107,8 +129,11 @@ ShapedLine ShapeLine(const FontLibrary& library, std::string_view utf8, std::str
   const DecodedText text = Decode(utf8);
   const FontFace& named = library.Resolve(font);
   for (const BidiRun& run : RunsOf(text.codepoints)) {
-    const std::u32string_view part = std::u32string_view(text.codepoints).substr(run.start, run.length);
-    ShapeRun(FaceFor(library, named, part), text, run, fontSize, line);
+    auto spans = FaceSpans(library, named, text.codepoints, run);
+    // Right to left, the run's later spans stand further left.
+    if (run.rightToLeft) std::ranges::reverse(spans);
+    for (const FaceSpan& span : spans)
+      ShapeRun(*span.face, text, {span.start, span.length, run.rightToLeft}, fontSize, line);
   }
   return line;
 }

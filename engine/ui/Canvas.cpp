@@ -29,6 +29,7 @@ float Canvas::ScaleFactorFor(Vector2 screenSize) const {
   // Blended in log space, so that halving one side and doubling the other cancel out.
   const float widthLog = std::log2(screenSize.x / referenceResolution_.x);
   const float heightLog = std::log2(screenSize.y / referenceResolution_.y);
+  if (scaleMode_ == CanvasScaleMode::ScaleToFit) return Checked(std::exp2(std::min(widthLog, heightLog)));
   return Checked(std::exp2(Mathf::Lerp(widthLog, heightLog, matchWidthOrHeight_)));
 }
 

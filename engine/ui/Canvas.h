@@ -18,11 +18,13 @@ namespace engine {
 template <class E>
 struct EnumNames;
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// ScaleToFit scales with the screen as far as the whole reference resolution stays on it, so a
+// screen of another shape shows more around the layout, never less of it.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleToFit };
 
 template <>
 struct EnumNames<CanvasScaleMode> {
-  static constexpr std::array names{"ConstantPixelSize", "ScaleWithScreenSize"};
+  static constexpr std::array names{"ConstantPixelSize", "ScaleWithScreenSize", "ScaleToFit"};
 };
 
 class Canvas final : public Component {

@@ -84,7 +84,9 @@ struct UiFields {
         .Field("fontSize", &Text::fontSize_)
         .Field("alignment", &Text::alignment_)
         .Field("horizontalOverflow", &Text::horizontalOverflow_)
-        .Field("lineSpacing", &Text::lineSpacing_);
+        .Field("lineSpacing", &Text::lineSpacing_)
+        .Field("bestFit", &Text::bestFit_)
+        .Field("minFontSize", &Text::minFontSize_);
     registry.Register<Localize>("Localize").Field("term", &Localize::term_);
   }
 

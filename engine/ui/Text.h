@@ -3,7 +3,9 @@
 // object's path, so play scripts and tests can follow what the player was shown.
 //
 // Lines() lays the text out in its rectangle's width (in canvas units, so a change of screen
-// shape may re-wrap it); the renderer draws those same lines.
+// shape may re-wrap it); the renderer draws those same lines. A text whose lines would not fit
+// its rectangle is set smaller, down to `minFontSize` (best fit), so a longer translation stays
+// inside its box; a rectangle without area (a text placed at a point) keeps the text's own size.
 #include <array>
 #include <string>
 #include <vector>
@@ -54,6 +56,16 @@ class Text final : public Graphic {
   void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  bool BestFit() const { return bestFit_; }
+  void SetBestFit(bool fit) { bestFit_ = fit; }
+  int MinFontSize() const { return minFontSize_; }
+  void SetMinFontSize(int size) { minFontSize_ = size; }
+
+  struct Layout {
+    int fontSize = 14;  // as set: the text's own, or smaller to fit
+    std::vector<TextLine> lines;
+  };
+  Layout LaidOut(Vector2 screenSize) const;
 
   // Laid out on a screen of this size; without a RectTransform only line feeds break.
   std::vector<TextLine> Lines(Vector2 screenSize) const;
@@ -65,7 +77,7 @@ class Text final : public Graphic {
  private:
   friend struct UiFields;
 
-  TextStyle Style() const { return {font_, fontSize_}; }
+  bool Fits(const std::vector<TextLine>& lines, int fontSize, Vector2 box) const;
 
   std::string text_;
   std::string font_;
@@ -73,6 +85,8 @@ class Text final : public Graphic {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   float lineSpacing_ = 1.f;
+  bool bestFit_ = true;
+  int minFontSize_ = 10;
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAssets.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -121,6 +123,27 @@ void Measure(DrawnText& drawn, const Letters& letters, const std::vector<UiDrawQ
   }
 }
 
+// Screen pixels from the top left, as the text's letters are placed in them.
+std::optional<PixelBox> RectOf(const Text& text, Vector2 screen) {
+  const RectTransform* rect = text.GetRectTransform();
+  if (!rect) return std::nullopt;
+  const UiRect area = rect->CanvasRect(screen);
+  const float scale = rect->ScaleFactor(screen);
+  return PixelBox{area.min.x * scale, screen.y - area.max.y * scale, area.max.x * scale, screen.y - area.min.y * scale};
+}
+
+int MissingGlyphs(const Text& text, Vector2 screen) {
+  ShapedLineCache* shapes = UiAssets::Shapes();
+  if (!shapes) return 0;
+  const Text::Layout layout = text.LaidOut(screen);
+  int missing = 0;
+  for (const TextLine& line : layout.lines) {
+    const ShapedLine& shaped = shapes->Shape(text.LineText(line), text.Font(), static_cast<float>(layout.fontSize));
+    missing += static_cast<int>(std::ranges::count(shaped.glyphs, 0u, &ShapedGlyph::glyph));
+  }
+  return missing;
+}
+
 }  // namespace
 
 std::vector<DrawnText> InspectDrawnTexts(int screenWidth, int screenHeight) {
@@ -157,6 +180,9 @@ std::vector<DrawnText> InspectDrawnTexts(int screenWidth, int screenHeight) {
     drawn.path = PathOf(text->GetGameObject());
     drawn.text = text->GetText();
     Measure(drawn, box, quads);
+    const Vector2 screen{static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    drawn.rect = RectOf(*text, screen);
+    drawn.missingGlyphs = MissingGlyphs(*text, screen);
   }
   return texts;
 }

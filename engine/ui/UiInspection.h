@@ -2,6 +2,7 @@
 // What the interface shows, read from its own model rather than guessed from pixels: every
 // text that is drawn, the box its letters cover, its colour and the colour it stands on. Tests
 // and the --ui-report of a window run use it to tell whether a screen can be read.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ struct DrawnText {
   std::string text;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // where its letters are
   std::vector<PixelBox> lines;           // where the letters of each of its lines are
+  std::optional<PixelBox> rect;          // the box it is laid out in, when it has one
+  int missingGlyphs = 0;                 // letters drawn as the font's missing-letter box
   Color color;       // as drawn: its own colour, its control's tint, its groups' fade
   Color background;  // what the interface draws under it, over the black of the cleared frame,
                      // where it stands out least

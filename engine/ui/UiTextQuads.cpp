@@ -63,10 +63,11 @@ void AppendTextQuads(const Text& text, Vector2 screenSize, Color color, ShapedLi
   if (!rect || text.GetText().empty() || text.FontSize() <= 0) return;
   const UiRect area = rect->CanvasRect(screenSize);
   const float scale = rect->ScaleFactor(screenSize);
-  const auto fontSize = static_cast<float>(text.FontSize());
+  const Text::Layout layout = text.LaidOut(screenSize);
+  const auto fontSize = static_cast<float>(layout.fontSize);
   const FontFace& face = shapes.Fonts().Resolve(text.Font());
-  const std::vector<TextLine> lines = text.Lines(screenSize);
-  const float lineStep = GetTextMeasurer().LineHeight(text.Font(), text.FontSize()) * text.LineSpacing();
+  const std::vector<TextLine>& lines = layout.lines;
+  const float lineStep = GetTextMeasurer().LineHeight(text.Font(), layout.fontSize) * text.LineSpacing();
   const float height = lineStep * static_cast<float>(lines.size());
   const Vector2 anchor = AnchorFractions(text.Alignment());
   const float top = area.min.y + height + (area.Size().y - height) * anchor.y;

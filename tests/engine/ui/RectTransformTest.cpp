@@ -121,6 +121,28 @@ TEST_F(RectTransformTest, ScaleWithScreenSizeFitsTheReferenceResolution) {
   }
 }
 
+// Scaled to fit, the whole reference area stays on a screen of any shape: the narrower side
+// decides, whatever the match.
+TEST_F(RectTransformTest, ScaleToFitKeepsTheWholeReferenceOnScreen) {
+  struct Case {
+    Vector2 screen;
+    float scale;
+  };
+  const Case cases[] = {
+      {{800.f, 600.f}, 0.625f}, {{1280.f, 720.f}, 1.f}, {{2560.f, 1080.f}, 1.5f}, {{640.f, 720.f}, 0.5f}};
+  GameObject& root = MakeCanvas("Menu");
+  Canvas& canvas = *root.GetComponent<Canvas>();
+  canvas.SetScaleMode(CanvasScaleMode::ScaleToFit);
+  canvas.SetReferenceResolution({1280.f, 720.f});
+  canvas.SetMatchWidthOrHeight(0.5f);
+  for (const Case& c : cases) {
+    EXPECT_NEAR(canvas.ScaleFactorFor(c.screen), c.scale, 1e-4f) << c.screen.x << " x " << c.screen.y;
+    const Vector2 area = canvas.AreaFor(c.screen).Size();
+    EXPECT_GE(area.x, 1280.f - 1e-2f);
+    EXPECT_GE(area.y, 720.f - 1e-2f);
+  }
+}
+
 TEST_F(RectTransformTest, ABadScaleFallsBackToOne) {
   GameObject& root = MakeCanvas("Menu");
   Canvas& canvas = *root.GetComponent<Canvas>();

@@ -147,6 +147,36 @@ TEST_F(TextTest, EveryChangeOfTextWritesALabelLine) {
   EXPECT_EQ(lines[1]["text"], "13");
 }
 
+// A label too long for its box is set smaller until its lines fit, never below its least size;
+// one placed at a point, or told not to, keeps its size.
+TEST_F(TextTest, ATextTooBigForItsBoxIsSetSmallerToFit) {
+  struct Case {
+    const char* text;
+    Vector2 box;
+    bool bestFit;
+    int fitted;
+  };
+  // Set at 20 with the fixed measurer: a character is half the size wide, a line 1.2 sizes high.
+  const Case cases[] = {
+      {"Play", {100.f, 24.f}, true, 20},                // fits as it is
+      {"Continue the night", {100.f, 24.f}, true, 11},  // one line of 99 units at 11
+      {"Weiter", {40.f, 24.f}, true, 13},               // one word, no longer broken, at 13
+      {"Weiter", {20.f, 10.f}, true, 10},               // down to the least size, and no further
+      {"Continue the night", {0.f, 0.f}, true, 20},     // placed at a point: nothing to fit
+      {"Continue the night", {100.f, 24.f}, false, 20},
+  };
+  for (const Case& c : cases) {
+    Text& text = MakeText(c.text, c.box);
+    text.SetText(c.text);
+    text.SetBestFit(c.bestFit);
+    text.SetMinFontSize(10);
+    text.SetFontSize(20);
+    const Text::Layout layout = text.LaidOut(Screen::Size());
+    EXPECT_EQ(layout.fontSize, c.fitted) << c.text << " in " << c.box.x << " x " << c.box.y;
+    EXPECT_EQ(text.Lines().size(), layout.lines.size()) << "drawn as measured";
+  }
+}
+
 // A placed label follows the language: at once, on every change while it is live, and when it
 // comes back after missing a change while hidden.
 TEST_F(TextTest, ALocalizedLabelFollowsTheLanguage) {

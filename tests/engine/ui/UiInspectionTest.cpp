@@ -116,5 +116,28 @@ TEST(ContrastRatio, FollowsTheAccessibilityRules) {
   EXPECT_NEAR(ContrastRatio(Color{0.5f, 0.5f, 0.5f, 1.f}, Color::Black()), 5.28f, 0.01f);
 }
 
+// The box a text is laid out in comes with it, so a test can tell letters that run out of it;
+// and a letter no font can draw is counted, not drawn as a box nobody notices.
+TEST_F(UiInspectionTest, ATextsBoxAndTheLettersNoFontHasAreReported) {
+  Label("Plain", canvas_, {400.f, 500.f}, "Mansion", kBone);
+  Label("Unknown", canvas_, {1200.f, 500.f}, "Door \xEE\x80\x80\xEE\x80\x81", kBone);  // two private-use letters
+  Frames(1);
+  const auto texts = InspectDrawnTexts(kWidth, kHeight);
+  const DrawnText* plain = Find(texts, "Screen/Plain");
+  const DrawnText* unknown = Find(texts, "Screen/Unknown");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(plain->missingGlyphs, 0);
+  EXPECT_EQ(unknown->missingGlyphs, 2);
+  ASSERT_TRUE(plain->rect);
+  // 400 x 60 units centred on (400, 500) from the bottom left, on a screen of canvas size.
+  EXPECT_NEAR(plain->rect->x0, 200.f, 0.5f);
+  EXPECT_NEAR(plain->rect->x1, 600.f, 0.5f);
+  EXPECT_NEAR(plain->rect->y0, kHeight - 530.f, 0.5f);
+  EXPECT_NEAR(plain->rect->y1, kHeight - 470.f, 0.5f);
+  EXPECT_GE(plain->x0, plain->rect->x0);
+  EXPECT_LE(plain->x1, plain->rect->x1);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -149,5 +149,38 @@ TEST(UiAssetsTest, InstallsTheSystemFontsAndTheMeasurer) {
   EXPECT_NE(dynamic_cast<const FixedWidthMeasurer*>(&GetTextMeasurer()), nullptr);
 }
 
+// An Arabic paragraph wraps from its first words, and each line reads from the right: the first
+// word of a line is its rightmost, its letters joined.
+TEST_F(UiTextDrawTest, AnArabicParagraphWrapsFromItsFirstWordsReadFromTheRight) {
+  // "collect the bags then find the exit and escape from the house before it finds you"
+  const std::string words[] = {"\xD8\xA7\xD8\xAC\xD9\x85\xD8\xB9",
+                               "\xD8\xA7\xD9\x84\xD8\xA3\xD9\x83\xD9\x8A\xD8\xA7\xD8\xB3",
+                               "\xD8\xAB\xD9\x85",
+                               "\xD8\xA7\xD8\xA8\xD8\xAD\xD8\xAB",
+                               "\xD8\xB9\xD9\x86",
+                               "\xD8\xA7\xD9\x84\xD9\x85\xD8\xAE\xD8\xB1\xD8\xAC",
+                               "\xD9\x88\xD8\xA7\xD9\x87\xD8\xB1\xD8\xA8"};
+  std::string paragraph;
+  for (const std::string& word : words) paragraph += (paragraph.empty() ? "" : " ") + word;
+  Text& text = MakeText(paragraph, 40);
+  text.SetBestFit(false);
+  text.GetRectTransform()->SetSizeDelta({220.f, 400.f});
+  const auto lines = text.Lines({kWidth, kHeight});
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(text.LineText(lines[0]).substr(0, words[0].size()), words[0]) << "the first words come first";
+
+  const FontLibrary& fonts = *UiAssets::Fonts();
+  const ShapedLine first = ShapeLine(fonts, text.LineText(lines[0]), "", 40.f);
+  ASSERT_FALSE(first.glyphs.empty());
+  const auto rightmost = std::ranges::max_element(first.glyphs, {}, &ShapedGlyph::x);
+  EXPECT_LT(rightmost->byte, words[0].size()) << "the line's first word stands on its right";
+  // The same first letter, alone and at the start of its word: two different forms.
+  const auto firstLetter = [&](std::string_view utf8) {
+    const ShapedLine line = ShapeLine(fonts, utf8, "", 40.f);
+    return std::ranges::find(line.glyphs, size_t{0}, &ShapedGlyph::byte)->glyph;
+  };
+  EXPECT_NE(firstLetter("\xD8\xAB"), firstLetter(words[2])) << "letters join";
+}
+
 }  // namespace
 }  // namespace engine::testing
