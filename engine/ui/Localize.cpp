@@ -24,6 +24,9 @@ void Localize::Apply() {
   if (term_.empty()) return;
   Text* text = GetGameObject().GetComponent<Text>();
   if (!text) return Report(*this).Once().Error("has no Text to show the term '{}' in", term_);
+  // The label as placed is a better fallback than the term's name.
+  if (!Localization::HasTranslation(term_))
+    return Report(*this).Once().Warning("no language has the term '{}'; the label keeps its text", term_);
   text->SetText(Localization::GetTranslation(term_));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the current language's text of a term into the Text on the same object, and again after
-// every change of language, so a label placed in a scene follows the player's language.
+// every change of language, so a label placed in a scene follows the player's language. A term
+// no table has leaves the label's own text.
 #include <string>
 
 #include "engine/core/Component.h"

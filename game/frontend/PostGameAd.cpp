@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "engine/core/Report.h"
+#include "engine/text/Localization.h"
 
 #include "game/common/GameConfig.h"
 #include "game/common/GameSession.h"
@@ -85,7 +86,8 @@ engine::GameObject* PostGameAd::MapObject(const PostGameAdMap& row) const {
 }
 
 void PostGameAd::DD() {
-  SetText(TEC, fmt::format("Find {} bags to win", GameConfig::GetBagsToCollect(GameSession::difficulty)));
+  const std::string bags = std::to_string(GameConfig::GetBagsToCollect(GameSession::difficulty));
+  SetText(TEC, engine::Localization::ApplyParameters(ScriptLocalization::FindBagsToWin(), {{"bags", bags}}));
 }
 
 void PostGameAd::SendQuitEvent() {

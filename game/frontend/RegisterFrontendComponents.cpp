@@ -32,6 +32,7 @@
 #include "game/frontend/newLevel.h"
 #include "game/frontend/SocialPage.h"
 #include "game/frontend/TimedLoadBar.h"
+#include "game/frontend/TipsManager.h"
 #include "game/frontend/WhatsNewLog.h"
 
 namespace {
@@ -50,6 +51,7 @@ void RegisterLoadingScreens(engine::ComponentRegistry& registry) {
       .Field("objectivesGroupSandbox", &LoadingScene::objectivesGroupSandbox)
       .Field("continueButton", &LoadingScene::continueButton)
       .Field("pleaseWait", &LoadingScene::pleaseWait);
+  registry.Register<TipsManager>("TipsManager").Field("tipLabel", &TipsManager::tipLabel);
   registry.Register<LoadScene>("LoadScene").Field("sceneName", &LoadScene::sceneName).Field("button", &LoadScene::button);
   registry.Register<LevelLoadedCustomEvent>("LevelLoadedCustomEvent");
 }

@@ -25,6 +25,8 @@
 #include "game/match/ScreenFadeControl.h"
 #include "game/match/ScreenFader.h"
 #include "game/match/TouchInputStatus.h"
+#include "game/match/ToviButton.h"
+#include "game/match/TutorialManager.h"
 
 namespace {
 
@@ -73,6 +75,21 @@ void RegisterHud(engine::ComponentRegistry& registry) {
       .Field("images", &HideWhenGamePaused::images)
       .Field("all", &HideWhenGamePaused::all)
       .Field("text", &HideWhenGamePaused::text);
+  registry.Register<ToviButton>("ToviButton")
+      .Field("panel", &ToviButton::panel)
+      .Field("images", &ToviButton::images)
+      .Field("all", &ToviButton::all)
+      .Field("text", &ToviButton::text);
+  registry.Register<TutorialManager>("TutorialManager")
+      .Field("tovi", &TutorialManager::tovi)
+      .Field("map", &TutorialManager::map)
+      .Field("journal", &TutorialManager::journal)
+      .Field("moveControls", &TutorialManager::moveControls)
+      .Field("interaction", &TutorialManager::interaction)
+      .Field("howManyTipsTutorialContain", &TutorialManager::howManyTipsTutorialContain)
+      .Field("pauseButton", &TutorialManager::pauseButton)
+      .Field("pauseImage", &TutorialManager::pauseImage)
+      .Field("sprintButton", &TutorialManager::sprintButton);
   registry.Register<HudManager>("HudManager").Field("canvas", &HudManager::canvas);
   registry.Register<TouchInputStatus>("TouchInputStatus")
       .Field("joystick", &TouchInputStatus::joystick)

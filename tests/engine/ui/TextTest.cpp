@@ -197,6 +197,9 @@ TEST_F(TextTest, ALocalizedLabelFollowsTheLanguage) {
   EXPECT_EQ(text.GetText(), "Spielen") << "hidden, so not yet";
   text.GetGameObject().SetActive(true);
   EXPECT_EQ(text.GetText(), "Play") << "French lacks it: English";
+  text.SetText("Quit");
+  localize.SetTerm("NoSuchTerm");
+  EXPECT_EQ(text.GetText(), "Quit") << "the placed text, not the term's name";
   Localization::Clear();
 }
 

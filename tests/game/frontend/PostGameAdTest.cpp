@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "FrontendTest.h"
+#include "engine/core/ContentFolder.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
 #include "game/economy/AdStaticState.h"
 
 namespace frontend_test {
@@ -14,6 +16,12 @@ class PostGameAdTest : public FrontendTest {
   void SetUp() override {
     FrontendTest::SetUp();
     AdStaticState::adsEnabled = false;
+    engine::Localization::Clear();
+    engine::Localization::Load(engine::ContentFolderFromEnvironment() / "localization");
+  }
+  void TearDown() override {
+    engine::Localization::Clear();
+    FrontendTest::TearDown();
   }
 
   // The screen as its scene holds it, leading on to `sceneToLoad`, then `seconds` of it.
@@ -119,6 +127,9 @@ TEST_F(PostGameAdTest, TheObjectiveCountsTheBagsAndAQuitIsReported) {
   GameSession::difficulty = Difficulty::Normal;
   screen.DD();
   EXPECT_EQ(screen.TEC->GetText(), "Find 20 bags to win");
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguage("German"));
+  screen.DD();
+  EXPECT_EQ(screen.TEC->GetText(), "Finde 20 Säcke, um zu gewinnen") << "in the player's language";
 
   const auto events = Logged("analytics");
   auto quit = std::find_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "Level finished"; });
