@@ -144,8 +144,8 @@ constexpr Flag kFlags[] = {
      Store<Path, &LaunchOptions::logFile>},
     {"--play", ValueKind::Path, "FILE",
      "play a script: one action a line (wait, walk-to, look-at, tap,\n"
-     "press, key, type, drop, set, expect-scene, expect-near, quit),\n"
-     "'#' starts a comment",
+     "press, key, type, scroll, drop, set, expect-scene, expect-near,\n"
+     "quit), '#' starts a comment",
      Store<Path, &LaunchOptions::playFile>},
     {"--screenshot", ValueKind::Path, "FILE",
      "write what the window shows at the end of the run (after --seconds,\n"

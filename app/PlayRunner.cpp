@@ -124,6 +124,9 @@ PlayProgress PlayRunner::Step(const PlayAction& action) {
     case PlayVerb::Type:
       input_.TypeText(action.value);
       return PlayProgress::Done();
+    case PlayVerb::Scroll:
+      input_.ScrollWheel({0.f, static_cast<float>(action.notches)});
+      return PlayProgress::Done();
     case PlayVerb::Drop:
       input_.DropFile(action.value);
       return PlayProgress::Done();

@@ -59,6 +59,7 @@ constexpr std::array kVerbs{Verb{"wait", PlayVerb::Wait},
                             Verb{"press", PlayVerb::Press},
                             Verb{"key", PlayVerb::Key},
                             Verb{"type", PlayVerb::Type},
+                            Verb{"scroll", PlayVerb::Scroll},
                             Verb{"drop", PlayVerb::Drop},
                             Verb{"set", PlayVerb::Set},
                             Verb{"expect-scene", PlayVerb::ExpectScene},
@@ -139,6 +140,14 @@ std::optional<std::string> ReadArguments(std::string_view word, std::string_view
       if (args.empty()) return "type takes the text to type";
       action.value = std::string(args);
       return std::nullopt;
+    case PlayVerb::Scroll: {
+      double notches = 0.0;
+      auto [end, ec] = std::from_chars(args.data(), args.data() + args.size(), notches);
+      if (ec != std::errc() || end != args.data() + args.size() || !std::isfinite(notches) || args.empty())
+        return fmt::format("scroll takes a number of notches, not '{}'", engine::Echo(args));
+      action.notches = notches;
+      return std::nullopt;
+    }
     case PlayVerb::Drop: {
       if (args.empty()) return "drop takes the file to drop on the window";
       const std::filesystem::path file{std::string(args)};

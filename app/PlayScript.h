@@ -11,6 +11,7 @@
 //   press ReviveMenu/Watch within 10   as soon as it is shown, at most 10 s from now
 //   key Escape                 pressed and released
 //   type tovi.png              text typed into the field that has the keyboard
+//   scroll 3                   notches of the mouse wheel, away from the player; -3 towards
 //   drop faces/me.png          a file dropped on the window; a relative path is taken from
 //                              the script's own folder
 //   set difficulty=Casual      a session field
@@ -28,7 +29,7 @@
 
 #include "engine/input/KeyCode.h"
 
-enum class PlayVerb { Wait, WalkTo, LookAt, Tap, Press, Key, Type, Drop, Set, ExpectScene, ExpectNear, Quit };
+enum class PlayVerb { Wait, WalkTo, LookAt, Tap, Press, Key, Type, Scroll, Drop, Set, ExpectScene, ExpectNear, Quit };
 
 enum class PlayTargetKind { Name, Path, Tag };
 
@@ -46,6 +47,7 @@ struct PlayAction {
   std::string value;             // set; type: the text; drop: the file
   double seconds = 0.0;          // wait
   double metres = 0.0;           // expect-near
+  double notches = 0.0;          // scroll
   std::optional<double> within;  // expect-scene, expect-near, press: how long it may take
   engine::KeyCode key = engine::KeyCode::None;
 };

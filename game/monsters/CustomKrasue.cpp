@@ -73,6 +73,10 @@ void CustomKrasue::CloseWindow() {
 bool CustomKrasue::IsOpen() const { return window ? window->ActiveInHierarchy() : true; }
 
 void CustomKrasue::Play() {
+  const UVConfig& placed = CustomKrasueSettings::TextureUVConfig;
+  engine::EventLog::Write("custom monster", {{"event", "play"},
+                                             {"offset", {placed.GetOffset().x, placed.GetOffset().y}},
+                                             {"scale", {placed.GetScale().x, placed.GetScale().y}}});
   // As the level choice's own play: a match left for the menu must not send this one back.
   GameSession::quitFlag = false;
   engine::SceneManager::LoadScene("Loading");
@@ -101,6 +105,7 @@ void CustomKrasue::Update() {
   const float dt = engine::Time::DeltaTime();
   Drag(dt);
   Pinch(dt);
+  Zoom();
   ClampAndApply();
 }
 
@@ -135,6 +140,15 @@ void CustomKrasue::Pinch(float deltaTime) {
   const float now = engine::Vector2::Distance(a.position, b.position);
   const float before = engine::Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
   xScale += (now - before) * deltaTime * kPinchFactor;
+  yScale = xScale;
+}
+
+// The desktop's pinch: rolling the wheel away grows the picture on the mask, as spreading the
+// fingers does.
+void CustomKrasue::Zoom() {
+  const float notches = engine::Input::MouseScrollDelta().y;
+  if (notches == 0.f) return;
+  xScale -= notches * kWheelStep;
   yScale = xScale;
 }
 

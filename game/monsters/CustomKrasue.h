@@ -1,6 +1,6 @@
 #pragma once
 // The custom monster's editor window in the menu: a live preview of the mask with the
-// player's face picture on it, moved with one finger (or the mouse) and zoomed with two, and
+// player's face picture on it, moved with one finger (or the mouse) and zoomed with two (or the wheel), and
 // the picture itself, which the player drops on the window or names in the file field. A
 // picture that cannot be used leaves the previous face and says why in a toast; a good one is
 // stored at once. The window stands in for the menu while it is open, so the preview shows.
@@ -28,6 +28,7 @@ class CustomKrasue : public CustomSingleton<CustomKrasue> {
   static constexpr float kPinchFactor = -0.2f;       // scale per pixel and second
   static constexpr float kMinScale = 0.2f;
   static constexpr float kMaxScale = 5.f;
+  static constexpr float kWheelStep = 0.1f;          // scale per notch of the mouse wheel
 
   engine::Ref<engine::Camera> customKrasuePreview;
   engine::Ref<engine::MeshRenderer> maskMaterial;  // the preview's mask: its material takes the picture
@@ -68,6 +69,7 @@ class CustomKrasue : public CustomSingleton<CustomKrasue> {
  private:
   void Drag(float deltaTime);
   void Pinch(float deltaTime);
+  void Zoom();
   void ClampAndApply();
   void NamedFileEntered(const std::string& name);
   bool IsOpen() const;

@@ -76,17 +76,20 @@ TEST(PlayScriptTest, ExpectNearTakesATargetADistanceAndAnOptionalLimit) {
 }
 
 // Typed text is kept as written; a dropped file is found from the script's folder unless it
-// names its own place.
-TEST(PlayScriptTest, TypeKeepsItsTextAndDropFindsItsFile) {
+// names its own place; the wheel turns either way.
+TEST(PlayScriptTest, TypeKeepsItsTextDropFindsItsFileAndScrollTurnsEitherWay) {
   std::string error;
-  const auto script = ParsePlayScript("type my face.png\ndrop faces/me.png\ndrop /tmp/me.png\n", error, "/plays");
+  const auto script =
+      ParsePlayScript("type my face.png\ndrop faces/me.png\ndrop /tmp/me.png\nscroll -2.5\n", error, "/plays");
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->actions.size(), 3u);
+  ASSERT_EQ(script->actions.size(), 4u);
   EXPECT_EQ(script->actions[0].verb, PlayVerb::Type);
   EXPECT_EQ(script->actions[0].value, "my face.png");
   EXPECT_EQ(script->actions[1].verb, PlayVerb::Drop);
   EXPECT_EQ(script->actions[1].value, "/plays/faces/me.png");
   EXPECT_EQ(script->actions[2].value, "/tmp/me.png");
+  EXPECT_EQ(script->actions[3].verb, PlayVerb::Scroll);
+  EXPECT_DOUBLE_EQ(script->actions[3].notches, -2.5);
 }
 
 TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
@@ -116,6 +119,8 @@ TEST(PlayScriptTest, ABadLineIsNamedWithWhatIsWrong) {
       {"quit now", "quit takes nothing, not 'now'"},
       {"type", "type takes the text to type"},
       {"drop   ", "drop takes the file to drop on the window"},
+      {"scroll", "scroll takes a number of notches, not ''"},
+      {"scroll up", "scroll takes a number of notches, not 'up'"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # expect_custom_monster.sh DATA GOOD_PLAY REFUSED_PLAY -- COMMAND...: two runs of COMMAND on the
 # data folder DATA, each from the menu through the custom monster's editor into the Mansion.
-# The first drops a picture: it is saved as the mask file and the Krasue of the match wears it.
+# The first drops a picture and zooms it with the wheel: it is saved as the mask file and the
+# Krasue of the match wears it.
 # The second names a damaged picture: the editor's toast refuses it, the saved mask file stays
 # as it was, and the match still starts with that face. The runs start in the second play
 # script's folder, where the file names it types are found.
@@ -27,6 +28,8 @@ mask=$data/folder/tovis_custom_mask.png
 jq -e -s 'any(.[]; .kind == "custom monster" and .event == "face picture" and .file == "face.png")' \
   "$data/good.jsonl" >/dev/null || fail "the dropped picture was not taken"
 wears_the_face "$data/good.jsonl"
+scale=$(jq -rs '[.[] | select(.kind == "custom monster" and .event == "play")][0].scale[0]' "$data/good.jsonl")
+jq -e -n --argjson s "$scale" '$s > 0.69 and $s < 0.71' >/dev/null || fail "three notches of the wheel left the scale at $scale, not 0.7"
 before=$(sha256sum <"$mask")
 
 cd "$(dirname "$refused")" || fail "no folder for $refused"

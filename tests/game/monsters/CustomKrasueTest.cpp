@@ -162,6 +162,22 @@ TEST_F(CustomKrasueTest, FingersMoveAndZoomThePicture) {
   EXPECT_FLOAT_EQ(editor.yScale, editor.xScale);
 }
 
+// The wheel is the desktop's pinch: a notch away grows the picture by one step, within the limits.
+TEST_F(CustomKrasueTest, TheWheelZoomsThePicture) {
+  CustomKrasue& editor = OpenEditor();
+  const struct {
+    float notches;
+    float scale;
+  } cases[] = {{1.f, 0.9f}, {-2.f, 1.2f}, {20.f, CustomKrasue::kMinScale}, {-60.f, CustomKrasue::kMaxScale}, {0.f, 1.f}};
+  for (const auto& c : cases) {
+    editor.SetXScale(1.f);
+    script_->ScrollWheel({0.f, c.notches});
+    Frames(1);
+    EXPECT_NEAR(editor.xScale, c.scale, 1e-4f) << c.notches << " notches";
+    EXPECT_FLOAT_EQ(editor.yScale, editor.xScale) << c.notches << " notches";
+  }
+}
+
 // Pictures the game cannot take are refused with the toast, and the face saved before stays.
 TEST_F(CustomKrasueTest, APictureThatCannotBeUsedLeavesThePreviousFace) {
   CustomKrasue& editor = OpenEditor();
