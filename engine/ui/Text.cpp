@@ -35,8 +35,9 @@ Text::Layout Text::LaidOut(Vector2 screenSize) const {
 bool Text::Fits(const std::vector<TextLine>& lines, int fontSize, Vector2 box) const {
   constexpr float kTolerance = 0.5f;  // canvas units: rounding, not overflow
   const float height = static_cast<float>(lines.size()) * GetTextMeasurer().LineHeight(font_, fontSize) * lineSpacing_;
-  return height <= box.y + kTolerance &&
-         std::ranges::all_of(lines, [&](const TextLine& line) { return line.width <= box.x + kTolerance; });
+  return height <= box.y + kTolerance && std::ranges::all_of(lines, [&](const TextLine& line) {
+           return line.width <= box.x + kTolerance && !line.splitsWord;
+         });
 }
 
 std::vector<TextLine> Text::Lines(Vector2 screenSize) const { return LaidOut(screenSize).lines; }

@@ -14,6 +14,9 @@ struct TextLine {
   size_t start = 0;
   size_t length = 0;
   float width = 0.f;  // canvas units
+  // It ends inside a word of a script that puts spaces between words, which a smaller font
+  // might have kept whole.
+  bool splitsWord = false;
 };
 
 class TextMeasurer {

@@ -59,6 +59,22 @@ TEST(TextLayoutTest, BreaksAtSpacesFeedsAndInsideOverlongWords) {
   for (const WrapCase& c : cases) EXPECT_THAT(LinesOf(c.text, c.width, fixed), ElementsAreArray(c.lines)) << c.text;
 }
 
+// Runs without spaces break between characters, but never before a mark that is drawn on the
+// character before it, before closing punctuation or after an opening bracket.
+TEST(TextLayoutTest, BreaksInsideRunsOnlyWhereALineMayBreak) {
+  const WrapCase cases[] = {
+      {"\u3042\u3044\u3046\u3002\u3048\u304A", 15.f, {"\u3042\u3044", "\u3046\u3002\u3048", "\u304A"}},
+      {"ab\u300Ccd", 15.f, {"ab", "\u300Ccd"}},
+      {"\u0E01\u0E34\u0E01\u0E34\u0E01\u0E34", 15.f, {"\u0E01\u0E34", "\u0E01\u0E34", "\u0E01\u0E34"}},
+      {"\u0E01\u0E48\u0E32\u0E01", 10.f, {"\u0E01\u0E48", "\u0E32\u0E01"}},
+      {"\u0E01\u0E40\u0E01", 10.f, {"\u0E01", "\u0E40\u0E01"}},
+      {"\u3002\u3002\u3002", 5.f, {"\u3002\u3002\u3002"}},
+      {"abc.def", 15.f, {"ab", "c.d", "ef"}},
+  };
+  const FixedWidthMeasurer fixed;
+  for (const WrapCase& c : cases) EXPECT_THAT(LinesOf(c.text, c.width, fixed), ElementsAreArray(c.lines)) << c.text;
+}
+
 TEST(TextLayoutTest, LinesCarryTheirMeasuredWidth) {
   const auto lines = LayOutLines("hello world", kTen, 50.f, FixedWidthMeasurer());
   ASSERT_EQ(lines.size(), 2u);
@@ -158,11 +174,13 @@ TEST_F(TextTest, ATextTooBigForItsBoxIsSetSmallerToFit) {
   };
   // Set at 20 with the fixed measurer: a character is half the size wide, a line 1.2 sizes high.
   const Case cases[] = {
-      {"Play", {100.f, 24.f}, true, 20},                // fits as it is
-      {"Continue the night", {100.f, 24.f}, true, 11},  // one line of 99 units at 11
-      {"Weiter", {40.f, 24.f}, true, 13},               // one word, no longer broken, at 13
-      {"Weiter", {20.f, 10.f}, true, 10},               // down to the least size, and no further
-      {"Continue the night", {0.f, 0.f}, true, 20},     // placed at a point: nothing to fit
+      {"Play", {100.f, 24.f}, true, 20},                     // fits as it is
+      {"Continue the night", {100.f, 24.f}, true, 11},       // one line of 99 units at 11
+      {"Weiter", {40.f, 24.f}, true, 13},                    // one word, no longer broken, at 13
+      {"Weiter", {20.f, 10.f}, true, 10},                    // down to the least size, and no further
+      {"Weiter", {40.f, 60.f}, true, 13},                    // room for two lines, but not to split the word
+      {"\u3042\u3044\u3046\u3048", {20.f, 60.f}, true, 20},  // kana wrap between any two
+      {"Continue the night", {0.f, 0.f}, true, 20},          // placed at a point: nothing to fit
       {"Continue the night", {100.f, 24.f}, false, 20},
   };
   for (const Case& c : cases) {
