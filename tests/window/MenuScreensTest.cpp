@@ -225,11 +225,7 @@ class MenuScreensTest : public ::testing::TestWithParam<Screen> {
     const std::string arguments = "--scene " + std::string(screen.scene) + " " + screen.sets + " --play '" +
                                   script.string() + "' --data-dir '" + (folder_.Path() / "data").string() +
                                   "' --screenshot '" + picture.string() + "' --ui-report '" + report.string() + "'";
-    EXPECT_EQ(window_test::RunInWindow(arguments, log), 0) << "see " << log;
-    std::ifstream in(report);
-    auto parsed = nlohmann::json::parse(in, nullptr, false);
-    EXPECT_FALSE(parsed.is_discarded()) << "no interface report; see " << log;
-    return parsed.is_discarded() ? nlohmann::json::object() : parsed;
+    return window_test::RunForUiReport(arguments, report, log);
   }
 
   engine::testing::TempFolder folder_;

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 namespace window_test {
 
 constexpr int kWidth = 1280;
@@ -37,6 +40,17 @@ inline int RunInWindow(const std::string& arguments, const std::filesystem::path
   int gameCode = -1;
   if (std::ifstream(code) >> gameCode) return gameCode;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the game as RunInWindow does, expecting it to pass, and reads the interface report it
+// was asked to write at `report`; an empty object, after a test failure, when there is none.
+inline nlohmann::json RunForUiReport(const std::string& arguments, const std::filesystem::path& report,
+                                     const std::filesystem::path& log) {
+  EXPECT_EQ(RunInWindow(arguments, log), 0) << "see " << log;
+  std::ifstream in(report);
+  auto parsed = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_FALSE(parsed.is_discarded()) << "no interface report; see " << log;
+  return parsed.is_discarded() ? nlohmann::json::object() : parsed;
 }
 
 }  // namespace window_test
