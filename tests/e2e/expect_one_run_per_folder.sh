@@ -8,12 +8,19 @@ shift 2
 rm -rf "$data"
 "$@" --data-dir "$data" >"$data.first.out" 2>&1 &
 first=$!
-# The first run holds the folder once its lock cannot be taken.
-for _ in $(seq 200); do
-  [ -e "$data/lock" ] && ! flock -n "$data/lock" true && break
+# The first run holds the folder once its lock cannot be taken. A slow start (sanitizers on a
+# busy machine) gets a minute; a second run started before the first holds it would be the one
+# that keeps running, so the check stops there instead.
+held=false
+for _ in $(seq 1200); do
+  [ -e "$data/lock" ] && ! flock -n "$data/lock" true && { held=true; break; }
   sleep 0.05
 done
-out=$("$@" --data-dir "$data" 2>&1)
+if ! $held; then
+  kill "$first"; wait "$first"
+  echo "the first run did not take the data folder's lock within a minute"; exit 1
+fi
+out=$(timeout 120 "$@" --data-dir "$data" 2>&1)
 got=$?
 kill "$first"
 wait "$first"
