@@ -41,13 +41,14 @@ class ConsentTest : public FrontendTest {
   size_t MenuLoaderLoads() const { return static_cast<size_t>(std::ranges::count(ScenesAfterScreen(), "MenuLoader")); }
 
   GDPRConsent* consent_ = nullptr;
-  engine::GameObject* canvas_ = nullptr;
+  engine::Ref<engine::GameObject> canvas_;  // gone with the scene once the menu loader is in
   engine::Button* agree_ = nullptr;
   engine::Button* disagree_ = nullptr;
 };
 
 TEST_F(ConsentTest, TheFirstRunAsksAndSendsNothingBeforeTheAnswer) {
   OpenConsent();
+  ASSERT_TRUE(canvas_.Get());
   EXPECT_TRUE(canvas_->ActiveSelf());
   EXPECT_TRUE(GameSession::firstRun);
   EXPECT_FALSE(PlayerPrefs::GetString("COHORTDT").empty());
@@ -86,7 +87,8 @@ TEST_F(ConsentTest, ALaterRunPassesStraightThrough) {
   PlayerPrefs::SetString("COHORTDT", "2026-3-7");
   OpenConsent();
   Frames(2);
-  EXPECT_FALSE(canvas_->ActiveSelf());
+  const engine::GameObject* canvas = canvas_.Get();
+  EXPECT_TRUE(!canvas || !canvas->ActiveSelf()) << "the consent screen was shown";
   EXPECT_FALSE(GameSession::firstRun);
   ASSERT_EQ(Analytics("Game started").size(), 1u);
   EXPECT_EQ(Analytics("Game started")[0]["First time"], false);
